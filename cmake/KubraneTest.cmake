@@ -1,0 +1,16 @@
+# kubrane_add_test(NAME <name> LABEL <folder> SOURCES ... LIBS ... [RENDERS])
+# One QtTest executable, registered with CTest under its folder's label.
+# RENDERS marks tests that open a GL context: Mesa's driver leaks at exit with
+# unnamed frames, so leak detection is off for those tests only.
+function(kubrane_add_test)
+  cmake_parse_arguments(ARG "RENDERS" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS})
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  set(env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+          "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  if(ARG_RENDERS)
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  set_tests_properties(${ARG_NAME} PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${env}")
+endfunction()

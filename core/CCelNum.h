@@ -1,0 +1,10 @@
+// A number cell: one formula (parameter 0) and its value. Shows 0 until calculated.
+#pragma once
+
+#include "CCellule.h"
+
+class CCelNum : public CCellule {
+public:
+    CCelNum() { Constructor(); }
+    void Constructor();
+};

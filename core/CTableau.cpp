@@ -1,0 +1,102 @@
+#include "CTableau.h"
+
+#include "CCellule.h"
+#include "ValeursMinMax.h"
+
+void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
+                           std::int64_t hautRangees, std::int64_t largColonnes) {
+    NbRangees = nbRangees;
+    NbColonnes = nbColonnes;
+    HautRangees = hautRangees;
+    LargColonnes = largColonnes;
+    Xpos = 0;
+    Ypos = 0;
+    xCell = 1;
+    yCell = 1;
+
+    storedRows = nbRangees > 0 && nbColonnes > 0 ? nbRangees : 0;
+    storedColumns = storedRows > 0 ? nbColonnes : 0;
+    Data.clear();
+    Data.resize(static_cast<std::size_t>(storedRows * storedColumns));
+
+    Modif = false;
+    Xmini = Xmaxi = Ymini = Ymaxi = Zmini = Zmaxi = 0.0;
+    SensLectHori = 1;
+    SensLectVerti = 1;
+    AffContour = 1;
+    AffSurface = 1;
+    AffSurfGris = 1;
+}
+
+void CTableau::NextColonne() {
+    if (xCell < NbColonnes) {
+        ++xCell;
+    } else {
+        xCell = 1;
+        NextRangee();
+    }
+}
+
+void CTableau::NextRangee() {
+    if (yCell < NbRangees)
+        ++yCell;
+    else
+        yCell = 1;
+}
+
+void CTableau::PrecColonne() {
+    if (xCell > 1) {
+        --xCell;
+    } else {
+        xCell = NbColonnes;
+        PrecRangee();
+    }
+}
+
+void CTableau::PrecRangee() {
+    if (yCell > 1)
+        --yCell;
+    else
+        yCell = NbRangees;
+}
+
+void CTableau::ScanMinMax() {
+    ValeursMinMax bounds;
+    for (const auto& content : Data) {
+        if (content)
+            content->ScanMinMax(bounds);
+    }
+    Xmini = bounds.xMin;
+    Xmaxi = bounds.xMax;
+    Ymini = bounds.yMin;
+    Ymaxi = bounds.yMax;
+    Zmini = bounds.zMin;
+    Zmaxi = bounds.zMax;
+}
+
+bool CTableau::contains(std::int64_t row, std::int64_t column) const {
+    return row >= 1 && row <= storedRows && column >= 1 && column <= storedColumns;
+}
+
+std::shared_ptr<CCellule>* CTableau::slot(std::int64_t row, std::int64_t column) {
+    if (!contains(row, column))
+        return nullptr;
+    return &Data[static_cast<std::size_t>((row - 1) * storedColumns + (column - 1))];
+}
+
+const std::shared_ptr<CCellule>* CTableau::slot(std::int64_t row, std::int64_t column) const {
+    return const_cast<CTableau*>(this)->slot(row, column);
+}
+
+std::shared_ptr<CCellule> CTableau::cell(std::int64_t row, std::int64_t column) const {
+    const auto* position = slot(row, column);
+    return position ? *position : nullptr;
+}
+
+bool CTableau::setCell(std::int64_t row, std::int64_t column, std::shared_ptr<CCellule> content) {
+    auto* position = slot(row, column);
+    if (!position)
+        return false;
+    *position = std::move(content);
+    return true;
+}

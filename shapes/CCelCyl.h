@@ -1,0 +1,11 @@
+// A cylinder centred on its own origin, its axis along local Y: length, radius and the
+// number of facets around the axis.
+#pragma once
+
+#include "CCellule.h"
+
+class CCelCyl : public CCellule {
+public:
+    CCelCyl() { Constructor(); }
+    void Constructor();
+};

@@ -1,0 +1,30 @@
+// The three planes perpendicular to X, Y and Z: a rectangle of a length and a width
+// around its centre, turned by three angles. CCelPlan itself is never created.
+#pragma once
+
+#include "CCellule.h"
+
+class CCelPlan : public CCellule {
+protected:
+    CCelPlan() = default;
+    // The steps every plane shares; only the kind code differs.
+    void constructPlane(std::int32_t kindCode);
+};
+
+class CCelPlanX : public CCelPlan {
+public:
+    CCelPlanX() { Constructor(); }
+    void Constructor();
+};
+
+class CCelPlanY : public CCelPlan {
+public:
+    CCelPlanY() { Constructor(); }
+    void Constructor();
+};
+
+class CCelPlanZ : public CCelPlan {
+public:
+    CCelPlanZ() { Constructor(); }
+    void Constructor();
+};

@@ -1,0 +1,11 @@
+// Creates the cell class of a kind code, built by its constructor. The file reader, the
+// clipboard and the insertion commands all create cells here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class CCellule;
+
+// Null for any code that is not a kind (0 included).
+std::shared_ptr<CCellule> makeCell(std::int64_t kindCode);

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>mMenu</name>
+    <message>
+        <source>mCellules</source>
+        <translation>Cellules</translation>
+    </message>
+    <message>
+        <source>mNouveauPoint</source>
+        <translation>Nouveau point</translation>
+    </message>
+    <message>
+        <source>mNouvelleLigne</source>
+        <translation>Nouvelle ligne</translation>
+    </message>
+    <message>
+        <source>mNouveauPlan</source>
+        <translation>Nouveau plan</translation>
+    </message>
+    <message>
+        <source>mEnX</source>
+        <translation>en X</translation>
+    </message>
+    <message>
+        <source>mEnY</source>
+        <translation>en Y</translation>
+    </message>
+    <message>
+        <source>mEnZ</source>
+        <translation>en Z</translation>
+    </message>
+    <message>
+        <source>mNouveauPave</source>
+        <translation>Nouveau pavé</translation>
+    </message>
+    <message>
+        <source>mNouveauCylindre</source>
+        <translation>Nouveau cylindre</translation>
+    </message>
+    <message>
+        <source>mGraphique</source>
+        <translation>Graphique</translation>
+    </message>
+</context>
+</TS>
