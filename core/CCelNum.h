@@ -7,4 +7,7 @@ class CCelNum : public CCellule {
 public:
     CCelNum() { Constructor(); }
     void Constructor();
+
+    void Draw(QPainter& g, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom) const override;
 };

@@ -8,4 +8,7 @@ class CCelCyl : public CCellule {
 public:
     CCelCyl() { Constructor(); }
     void Constructor();
+
+    void Draw(QPainter& g, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom) const override;
 };

@@ -7,4 +7,7 @@ class CCelLigne : public CCellule {
 public:
     CCelLigne() { Constructor(); }
     void Constructor();
+
+    void Draw(QPainter& g, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom) const override;
 };

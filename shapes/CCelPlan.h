@@ -15,16 +15,25 @@ class CCelPlanX : public CCelPlan {
 public:
     CCelPlanX() { Constructor(); }
     void Constructor();
+
+    void Draw(QPainter& g, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom) const override;
 };
 
 class CCelPlanY : public CCelPlan {
 public:
     CCelPlanY() { Constructor(); }
     void Constructor();
+
+    void Draw(QPainter& g, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom) const override;
 };
 
 class CCelPlanZ : public CCelPlan {
 public:
     CCelPlanZ() { Constructor(); }
     void Constructor();
+
+    void Draw(QPainter& g, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom) const override;
 };

@@ -1,0 +1,133 @@
+#include "CApp.h"
+
+#include "DialAbout.h"
+#include "Fenetre1.h"
+#include "Menu.h"
+#include "MessageErreur.h"
+#include "Preferences.h"
+#include "SaveChanges.h"
+#include "caracteristics.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+CApp::CApp() {
+    Module1::SetMessagePresenter([](std::int64_t, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kubrane"), text, QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    });
+    Fenetre1::askSaveChanges = [] { return SaveChanges::instance().ask(); };
+    Menu::instance().setApplicationClient(this);
+    AddMenuHandlers();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePrefsOnce(); });
+}
+
+CApp::~CApp() { Menu::instance().setApplicationClient(nullptr); }
+
+void CApp::AddMenuHandlers() {
+    addMenuHandler(QStringLiteral("FichierNouveau"), [this] {
+        NewDocument();
+        return true;
+    });
+    addMenuHandler(QStringLiteral("FichierOuvrir"), [this] { return _FichierOuvrir_Action(); });
+    addMenuHandler(QStringLiteral("AppleAproposdeMirelune"), [this] {
+        showAbout();
+        return true;
+    });
+    addMenuHandler(QStringLiteral("FileQuit"), [this] {
+        quit();
+        return true;
+    });
+}
+
+void CApp::EnableMenuItems(Menu& menu) {
+    menu.Enable(QStringLiteral("FichierOuvrir"));
+    menu.Enable(QStringLiteral("AppleAproposdeMirelune"));
+    menu.Enable(QStringLiteral("FichierNouveau"));
+}
+
+void CApp::start(const QStringList& documents, bool showAboutBox) {
+    Module1::ReadPrefs();
+    if (showAboutBox) {
+        DialAbout about;
+        about.setAttribute(Qt::WA_DeleteOnClose, false);
+        about.exec();
+    }
+    bool opened = false;
+    for (const QString& path : documents)
+        opened = Event_OpenDocument(path) || opened;
+    if (!opened)
+        NewDocument();
+}
+
+Fenetre1* CApp::NewDocument() {
+    auto* window = new Fenetre1;
+    window->show();
+    caracteristics::instance();
+    window->raise();
+    window->activateWindow();
+    window->Saisie()->setFocus();
+    return window;
+}
+
+Fenetre1* CApp::Event_OpenDocument(const QString& path) {
+    if (path.isEmpty())
+        return nullptr;
+    QPointer<Fenetre1> window = new Fenetre1;
+    if (!window->openDocument(path)) {
+        delete window;
+        return nullptr;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+bool CApp::_FichierOuvrir_Action() {
+    QFileDialog dialog(QApplication::activeWindow(), QString(), QString(),
+                       QStringLiteral("Document (*.sdx)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        Event_OpenDocument(dialog.selectedFiles().constFirst());
+    return false;
+}
+
+void CApp::showAbout() {
+    auto* about = new DialAbout;
+    about->setModal(false);
+    about->show();
+}
+
+bool CApp::isSheetWindow(QWidget* window) { return qobject_cast<Fenetre1*>(window) != nullptr; }
+
+bool CApp::quit() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QPointer<QWidget> guard = window;
+        if (guard && isSheetWindow(guard) && guard->isVisible() && !guard->close())
+            return false;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QPointer<QWidget> guard = window;
+        if (guard && guard->isVisible() && guard != &SaveChanges::instance())
+            guard->close();
+    }
+    savePrefsOnce();
+    QCoreApplication::quit();
+    return true;
+}
+
+void CApp::savePrefsOnce() {
+    if (prefsSaved)
+        return;
+    // The palette's place is kept even when the program ends by its last window closing.
+    if (caracteristics* palette = caracteristics::existing())
+        palette->close();
+    Module1::savePrefs();
+    prefsSaved = true;
+}

@@ -1,0 +1,34 @@
+// The question asked before a changed document closes. One dialog for the whole program,
+// hidden after each answer and shown again for the next question.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+class SaveChanges : public QDialog {
+    Q_OBJECT
+public:
+    static SaveChanges& instance();
+
+    // "Save", "NoSave" or "Cancel": the last button pressed. Escape and the window's close
+    // button answer "Cancel".
+    QString ButtonPressed;
+
+    // Shows the question modally and returns the answer.
+    QString ask();
+
+    QPushButton* Save() const { return saveButton; }
+    QPushButton* NoSave() const { return noSaveButton; }
+    QPushButton* Cancel() const { return cancelButton; }
+
+    void reject() override;
+
+private:
+    SaveChanges();
+    void answer(const QString& button);
+
+    QPushButton* saveButton;
+    QPushButton* noSaveButton;
+    QPushButton* cancelButton;
+};

@@ -1,0 +1,44 @@
+// The characteristics palette: the parameters of the solid in a sheet's current cell, one
+// row per parameter under bold group headings, with their formula texts. One palette for
+// the whole program, created on first use and again after the user has closed it.
+#pragma once
+
+#include "MenuClient.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class CCellule;
+class CTableau;
+class QTableWidget;
+
+class caracteristics : public QWidget, public MenuClient {
+    Q_OBJECT
+public:
+    // The palette, created and shown when it does not exist.
+    static caracteristics* instance();
+    // The palette when it exists, or null.
+    static caracteristics* existing();
+
+    std::shared_ptr<CCellule> myCell;
+    std::shared_ptr<CTableau> pTableau;
+
+    // Lists the parameters of the cell, a cell of the sheet; either may be empty, and a
+    // cell that is not a solid leaves the list empty.
+    void GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet);
+
+    QTableWidget* ListeCaract() const { return list; }
+
+    void EnableMenuItems(Menu& menu) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    caracteristics();
+    void storeGeometry() const;
+
+    QTableWidget* list;
+    static QPointer<caracteristics> single;
+};

@@ -1,0 +1,70 @@
+#include "SheetCanvas.h"
+
+#include "CCellule.h"
+#include "CTableau.h"
+#include "SheetPainting.h"
+#include "caracteristics.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+SheetCanvas::SheetCanvas(std::shared_ptr<CTableau> sheet, QWidget* parent)
+    : QWidget(parent), tableau(std::move(sheet)) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+}
+
+void SheetCanvas::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    paintSheet(g, *tableau, size());
+}
+
+bool SheetCanvas::cellAt(QPoint point, std::int64_t& column, std::int64_t& row) const {
+    if (tableau->LargColonnes <= 0 || tableau->HautRangees <= 0)
+        return false;
+    const double x = static_cast<double>(point.x() + tableau->Xpos);
+    const double y = static_cast<double>(point.y() + tableau->Ypos);
+    const double c = std::trunc(x / static_cast<double>(tableau->LargColonnes) + 1.0);
+    const double r = std::trunc(y / static_cast<double>(tableau->HautRangees) + 1.0);
+    if (c < 1.0 || r < 1.0 || c > static_cast<double>(tableau->NbColonnes) ||
+        r > static_cast<double>(tableau->NbRangees))
+        return false;
+    column = static_cast<std::int64_t>(c);
+    row = static_cast<std::int64_t>(r);
+    return true;
+}
+
+void SheetCanvas::mousePressEvent(QMouseEvent* event) {
+    std::int64_t column = 0;
+    std::int64_t row = 0;
+    // A click past the last column or row leaves everything as it was.
+    if (!cellAt(event->position().toPoint(), column, row)) {
+        event->ignore();
+        return;
+    }
+    tableau->xCell = column;
+    tableau->yCell = row;
+    update();
+    emit ClickCell(column, row);
+    event->ignore();
+}
+
+void SheetCanvas::wheelEvent(QWheelEvent* event) {
+    const QPoint steps = wheelSteps.add(event->angleDelta());
+    if (!steps.isNull())
+        emit MouseWheel(steps.x(), steps.y());
+    event->accept();
+}
+
+void SheetCanvas::EditCell(std::int64_t column, std::int64_t row) {
+    std::shared_ptr<CCellule> shown;
+    if (column >= 0 && row >= 0) {
+        const auto cell = tableau->cell(row, column);
+        if (cell && kind::isSolid(cell->GetType()))
+            shown = cell;
+    }
+    caracteristics::instance()->GetCell(shown, tableau);
+}

@@ -1,0 +1,40 @@
+// The grid of a sheet window (the control named Tableau): paints the sheet, turns a click
+// into a current cell and wheel turns into steps. It takes no keyboard focus.
+#pragma once
+
+#include "WheelSteps.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class CTableau;
+
+class SheetCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit SheetCanvas(std::shared_ptr<CTableau> sheet, QWidget* parent = nullptr);
+
+    const std::shared_ptr<CTableau>& sheet() const { return tableau; }
+
+    // The cell under a point of the canvas, column and row from 1; false when the point
+    // falls outside the sheet.
+    bool cellAt(QPoint point, std::int64_t& column, std::int64_t& row) const;
+
+    // Hands the cell at that position to the characteristics window when it is a solid,
+    // and clears that window otherwise.
+    void EditCell(std::int64_t column, std::int64_t row);
+
+signals:
+    void ClickCell(std::int64_t column, std::int64_t row);
+    void MouseWheel(std::int64_t deltaX, std::int64_t deltaY);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    std::shared_ptr<CTableau> tableau;
+    WheelSteps wheelSteps;
+};
