@@ -3,8 +3,12 @@
 // counted from 1; a position outside the sheet holds nothing and accepts nothing.
 #pragma once
 
+#include <QString>
+#include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CCellule;
@@ -63,7 +67,54 @@ public:
         return setCell(yCell, xCell, std::move(content));
     }
 
+    // Formulas. The error flag is set when the formula fails; the value is then meaningless
+    // and callers use 0. Evaluation never changes the sheet and never allocates for a
+    // formula: every token is a view into the formula text.
+    double EvalExpNum(QStringView text, bool& error) const;
+    // One plain operand: a number, or a reference such as AA10 (letters, then digits).
+    // Spaces are ignored, as everywhere in a formula.
+    double EvalBlocElem(QStringView token, bool& error) const;
+    // The value a reference reads at (row, column), both counted from 1.
+    double LectureCellule(std::int64_t row, std::int64_t column, bool& error) const;
+    // With position just after an opening "(": the inside of the group, and position past
+    // its closing ")". A group never closed runs to the end of the text.
+    static QStringView LectureParent(QStringView text, std::int64_t& position);
+    // With position on the "s" of "sin": the call up to, not including, the ")" that closes
+    // its first "(", and position past that ")". Without a "(" it runs to the end.
+    static QStringView LectureFonction(QStringView text, std::int64_t& position);
+    // A call as LectureFonction extracts it, such as "sin(30".
+    double EvalFonction(QStringView call, bool& error) const;
+
+    // Recalculation. CalculCell evaluates every parameter of the cell at (row, column),
+    // stores the values and sets its flags; true when at least one parameter failed.
+    bool CalculCell(std::int64_t row, std::int64_t column);
+    // Passes over the whole sheet in reading order until one pass has no failure, six
+    // passes at most, then tells the listeners. Returns the number of passes made.
+    int Calcul();
+
+    // Turns text typed for the current cell into its content: a number cell with the text
+    // as formula when it starts with "=" or a digit, otherwise a text cell with the text as
+    // name; on a solid a non-numeric text only renames it. Does not recalculate.
+    void ValidEdit(const QString& entry);
+
+    // Listeners told when the sheet's values changed as a whole (the end of Calcul), so a
+    // view can repaint. A listener may remove itself or others while being told.
+    using ChangeListener = std::function<void()>;
+    std::uint64_t addChangeListener(ChangeListener listener);
+    void removeChangeListener(std::uint64_t id);
+    void notifyChanged() const;
+
 private:
+    // The cell at (row, column) without taking a share of it, for the hot loops of the
+    // evaluator and recalculation; null when empty or outside the sheet.
+    CCellule* borrowCell(std::int64_t row, std::int64_t column) const;
+    double evaluateFormula(QStringView text, bool& error, int depth) const;
+    double evaluateCall(QStringView call, bool& error, int depth) const;
+    double evaluateReference(QStringView token, bool& error) const;
+
+    std::vector<std::pair<std::uint64_t, ChangeListener>> changeListeners;
+    std::uint64_t lastListenerId = 0;
+
     // The one place that indexes Data: null outside the sheet.
     std::shared_ptr<CCellule>* slot(std::int64_t row, std::int64_t column);
     const std::shared_ptr<CCellule>* slot(std::int64_t row, std::int64_t column) const;
