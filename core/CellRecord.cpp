@@ -4,9 +4,21 @@
 #include "ShortText.h"
 
 #include <QDataStream>
+#include <algorithm>
+
+namespace {
+// A cylinder's record may stop before its facet count; the cell always has all nine.
+constexpr std::int32_t cylinderParameters = 9;
+constexpr std::int32_t cylinderFacets = 8;
+
+// How many (text, value) pairs the cell's arrays can hold.
+qsizetype arrayCapacity(const CCellule& cell) {
+    return std::min(cell.Text.size(), static_cast<qsizetype>(cell.ValNum.size()));
+}
+} // namespace
 
 bool CCellule::Write(QDataStream& out) const {
-    if (NbVal < 0 || NbVal > Text.size() || NbVal > static_cast<qsizetype>(ValNum.size()))
+    if (NbVal < 0 || NbVal > arrayCapacity(*this))
         return false;
     out << Type << NbVal;
     if (!shorttext::write(out, Nom))
@@ -20,9 +32,9 @@ bool CCellule::Write(QDataStream& out) const {
 }
 
 bool CCellule::Read(QDataStream& in) {
-    // The constructor of the kind has sized the arrays: its parameter count is the most a
-    // record may carry, so nothing read can index past them.
-    const std::int32_t capacity = NbVal;
+    // The kind's constructor has set the parameter count: it is the most a record may
+    // carry, and the arrays hold at least that many, so nothing read can index past them.
+    const qsizetype capacity = std::min(static_cast<qsizetype>(NbVal), arrayCapacity(*this));
     std::int32_t storedType = 0;
     std::int32_t count = 0;
     in >> storedType >> count;
@@ -40,12 +52,17 @@ bool CCellule::Read(QDataStream& in) {
         return false;
     bCalcul = false;
     bError = false;
-    // A cylinder always has its facet count, even from a record that stopped before it.
-    constexpr std::int32_t cylinderParameters = 9;
     if (Type == kind::Cylinder && NbVal < cylinderParameters) {
+        // Only a cell given the cylinder's code without its constructor lacks the room.
+        if (Text.size() < cylinderParameters)
+            Text.resize(cylinderParameters);
+        if (ValNum.size() < std::size_t(cylinderParameters))
+            ValNum.resize(cylinderParameters, 0.0);
+        if (Commentaire.size() < cylinderParameters)
+            Commentaire.resize(cylinderParameters);
         NbVal = cylinderParameters;
-        Text[8] = QStringLiteral("12");
-        ValNum[8] = 12.0;
+        Text[cylinderFacets] = QStringLiteral("12");
+        ValNum[cylinderFacets] = 12.0;
     }
     return true;
 }

@@ -1,0 +1,198 @@
+#include "DocumentFormat.h"
+
+#include "CCellule.h"
+#include "CTableau.h"
+#include "CellFactory.h"
+#include "MessageErreur.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace document {
+
+bool sheetWasRead(ReadResult result) {
+    return result == ReadResult::Complete || result == ReadResult::UnknownKind ||
+           result == ReadResult::Damaged;
+}
+
+std::int64_t messageAfterReading(ReadResult result) {
+    switch (result) {
+    case ReadResult::Complete:
+    case ReadResult::UnknownKind: // its message was shown when the reading stopped
+        return 0;
+    case ReadResult::Damaged:
+    case ReadResult::HeaderRefused:
+        return 4;
+    case ReadResult::CannotOpen:
+        return 5;
+    }
+    return 0;
+}
+
+} // namespace document
+
+namespace {
+
+using document::ReadResult;
+
+// Each position takes at least its 4-byte kind code.
+constexpr std::int64_t minBytesPerPosition = 4;
+
+void useFileNumberFormat(QDataStream& stream) {
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+}
+
+bool fitsInt32(std::int64_t value) {
+    return value >= std::numeric_limits<qint32>::min() &&
+           value <= std::numeric_limits<qint32>::max();
+}
+
+bool isSide(std::int64_t value) {
+    return value >= 0 && value <= document::MaxSide;
+}
+
+// Only the codes the reader turns back into cells; 0 would end the entry there.
+bool isKnownKind(std::int64_t code) {
+    switch (code) {
+    case kind::Text:
+    case kind::Number:
+    case kind::Point:
+    case kind::Line:
+    case kind::PlaneX:
+    case kind::PlaneY:
+    case kind::PlaneZ:
+    case kind::Box:
+    case kind::Cylinder:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool writeInt32s(QDataStream& out, std::initializer_list<std::int64_t> values) {
+    for (std::int64_t value : values) {
+        if (!fitsInt32(value))
+            return false;
+        out << static_cast<qint32>(value);
+    }
+    return out.status() == QDataStream::Ok;
+}
+
+// The whole document in memory, or nothing when any part of it cannot be written.
+bool encodeDocument(const CTableau& sheet, QByteArray& bytes) {
+    if (!isSide(sheet.NbRangees) || !isSide(sheet.NbColonnes))
+        return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    useFileNumberFormat(out);
+    if (!writeInt32s(out,
+                     {sheet.NbRangees, sheet.NbColonnes, sheet.HautRangees, sheet.LargColonnes}))
+        return false;
+    for (std::int64_t row = 1; row <= sheet.NbRangees; ++row) {
+        for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column) {
+            const std::shared_ptr<CCellule> content = sheet.cell(row, column);
+            if (!content) {
+                out << qint32(kind::Empty);
+                continue;
+            }
+            const std::int64_t code = content->GetType();
+            if (!isKnownKind(code))
+                return false;
+            out << static_cast<qint32>(code);
+            if (!content->Write(out))
+                return false;
+        }
+    }
+    return writeInt32s(out, {sheet.SensLectHori, sheet.SensLectVerti, sheet.AffContour,
+                             sheet.AffSurface, sheet.AffSurfGris});
+}
+
+std::int64_t bytesLeft(const QDataStream& in) {
+    return in.device() ? in.device()->bytesAvailable() : 0;
+}
+
+std::int64_t inRangeOr(std::int64_t value, std::int64_t low, std::int64_t high,
+                       std::int64_t fallback) {
+    return value >= low && value <= high ? value : fallback;
+}
+
+ReadResult readPositions(CTableau& sheet, QDataStream& in) {
+    for (std::int64_t row = 1; row <= sheet.NbRangees; ++row) {
+        for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column) {
+            qint32 code = 0;
+            in >> code;
+            if (in.status() != QDataStream::Ok)
+                return ReadResult::Damaged;
+            if (code == kind::Empty)
+                continue;
+            std::shared_ptr<CCellule> content = makeCell(code);
+            if (!content) {
+                Module1::MessageErreur(3);
+                return ReadResult::UnknownKind;
+            }
+            if (!content->Read(in))
+                return ReadResult::Damaged;
+            sheet.setCell(row, column, std::move(content));
+        }
+    }
+    return ReadResult::Complete;
+}
+
+ReadResult readTrailer(CTableau& sheet, QDataStream& in) {
+    qint32 horizontal = 0, vertical = 0, contour = 0, surface = 0, grey = 0;
+    in >> horizontal >> vertical >> contour >> surface >> grey;
+    // A trailer cut short leaves every option as the reset gave it.
+    if (in.status() != QDataStream::Ok)
+        return ReadResult::Damaged;
+    sheet.SensLectHori = horizontal == 0 || horizontal == 1 ? 1 : -1;
+    sheet.SensLectVerti = vertical == 0 || vertical == 1 ? 1 : -1;
+    sheet.AffContour = contour == 1 ? 1 : 0;
+    sheet.AffSurface = surface == 1 ? 1 : 0;
+    // Any other stored value keeps the 1 of the reset: the option always reads back as 1.
+    if (grey == 1)
+        sheet.AffSurfGris = 1;
+    return ReadResult::Complete;
+}
+
+} // namespace
+
+bool SaveTableau(const CTableau& sheet, QDataStream& out) {
+    QByteArray bytes;
+    if (!encodeDocument(sheet, bytes) || out.status() != QDataStream::Ok)
+        return false;
+    // writeRawData counts in int; the largest sheet exceeds that.
+    constexpr qsizetype chunk = 1 << 30;
+    for (qsizetype at = 0; at < bytes.size(); at += chunk) {
+        const int length = static_cast<int>(std::min(chunk, bytes.size() - at));
+        if (out.writeRawData(bytes.constData() + at, length) != length) {
+            out.setStatus(QDataStream::WriteFailed);
+            return false;
+        }
+    }
+    return out.status() == QDataStream::Ok;
+}
+
+ReadResult ReadTableau(CTableau& sheet, QDataStream& in) {
+    useFileNumberFormat(in);
+    qint32 rows = 0, columns = 0, rowHeight = 0, columnWidth = 0;
+    in >> rows >> columns >> rowHeight >> columnWidth;
+    if (in.status() != QDataStream::Ok || !isSide(rows) || !isSide(columns) ||
+        std::int64_t(rows) * columns * minBytesPerPosition > bytesLeft(in))
+        return ReadResult::HeaderRefused;
+
+    sheet.InitTableau(rows, columns,
+                      inRangeOr(rowHeight, document::MinRowHeight, document::MaxRowHeight,
+                                document::DefaultRowHeight),
+                      inRangeOr(columnWidth, document::MinColumnWidth, document::MaxColumnWidth,
+                                document::DefaultColumnWidth));
+    const ReadResult positions = readPositions(sheet, in);
+    if (positions != ReadResult::Complete)
+        return positions;
+    return readTrailer(sheet, in);
+}

@@ -1,0 +1,604 @@
+// The .sdx format: exact bytes, round trips of every kind, the read-back rules of the
+// header and trailer, and files that must not be trusted.
+#include "CCellule.h"
+#include "CTableau.h"
+#include "CellFactory.h"
+#include "DocumentBytes.h"
+#include "DocumentFormat.h"
+#include "MessageErreur.h"
+#include "SheetComparison.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <cmath>
+#include <limits>
+#include <typeinfo>
+
+using namespace documentbytes;
+using document::ReadResult;
+
+Q_DECLARE_METATYPE(ReadResult)
+Q_DECLARE_METATYPE(std::shared_ptr<CCellule>)
+
+namespace {
+
+// Takes a given number of bytes, then refuses every write.
+class RefusingDevice : public QIODevice {
+public:
+    explicit RefusingDevice(qint64 accepted) : accepted(accepted) { open(WriteOnly); }
+    QByteArray received;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        const qint64 taken = std::min(length, accepted - received.size());
+        if (taken <= 0)
+            return -1;
+        received.append(data, taken);
+        return taken;
+    }
+
+private:
+    qint64 accepted;
+};
+
+// A sheet that is clearly not what a reader would leave: to see that a refused header
+// leaves the sheet alone.
+CTableau sentinelSheet() {
+    CTableau sheet;
+    sheet.InitTableau(7, 3, 33, 44);
+    sheet.setCell(2, 2, makeCell(kind::Number));
+    sheet.Modif = true;
+    sheet.AffContour = 0;
+    sheet.xCell = 3;
+    return sheet;
+}
+
+void verifyResetOptions(const CTableau& sheet) {
+    QCOMPARE(sheet.SensLectHori, 1);
+    QCOMPARE(sheet.SensLectVerti, 1);
+    QCOMPARE(sheet.AffContour, 1);
+    QCOMPARE(sheet.AffSurface, 1);
+    QCOMPARE(sheet.AffSurfGris, 1);
+}
+
+} // namespace
+
+class TestDocumentFormat : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyDefaultSheetBytes();
+    void numberCellAtA1Bytes();
+    void textCellBytes();
+    void onlyTheSheetIsWrittenInReadingOrder();
+
+    void everyKindRoundTrips_data();
+    void everyKindRoundTrips();
+    void specialValuesRoundTripBitForBit();
+    void readingResetsWhatIsNotStored();
+    void readingDoesNotRecalculate();
+    void shortCylinderIsCompleted();
+
+    void trailerReadBack_data();
+    void trailerReadBack();
+    void geometryOutsideTheDialogsRanges_data();
+    void geometryOutsideTheDialogsRanges();
+
+    void unknownKindShowsMessage3AndStops();
+    void unknownKindAfterACellKeepsIt();
+    void damagedDocuments_data();
+    void damagedDocuments();
+    void refusedHeaders_data();
+    void refusedHeaders();
+    void largestSidesAreAccepted();
+    void bytesAfterTheTrailerAreIgnored();
+
+    void savesThatAreRefusedWriteNothing_data();
+    void savesThatAreRefusedWriteNothing();
+    void longestTextThatFits();
+    void deviceThatRefusesBytes_data();
+    void deviceThatRefusesBytes();
+    void savingLeavesModifToTheCaller();
+
+    void resultsTellTheCallerWhatToShow_data();
+    void resultsTellTheCallerWhatToShow();
+
+    void seedCorpusIsWhatTheWriterWrites();
+
+private:
+    QList<qint64> shown;
+    Module1::MessagePresenter previousPresenter;
+};
+
+void TestDocumentFormat::init() {
+    shown.clear();
+    previousPresenter = Module1::SetMessagePresenter(
+        [this](std::int64_t code, const QString&) { shown.append(code); });
+}
+
+void TestDocumentFormat::cleanup() {
+    Module1::SetMessagePresenter(previousPresenter);
+}
+
+void TestDocumentFormat::emptyDefaultSheetBytes() {
+    CTableau sheet;
+    sheet.InitTableau(200, 50, 20, 80);
+    const QByteArray expected = QByteArray::fromHex("000000c8 00000032 00000014 00000050") +
+                                QByteArray(40000, '\0') +
+                                QByteArray::fromHex("00000001 00000001 00000001 00000001 00000001");
+    const QByteArray bytes = saved(sheet);
+    QCOMPARE(bytes.size(), 40036);
+    QCOMPARE(bytes, expected);
+}
+
+void TestDocumentFormat::numberCellAtA1Bytes() {
+    CTableau sheet;
+    sheet.InitTableau(200, 50, 20, 80);
+    auto number = makeCell(kind::Number);
+    number->SetTEXT(QStringLiteral("=A2+1"), 0);
+    number->SetValNum(4.0, 0);
+    sheet.setCell(1, 1, number);
+
+    const QByteArray expected = QByteArray::fromHex("000000c8 00000032 00000014 00000050"
+                                                    "00000002 00000002 00000001"
+                                                    "00"
+                                                    "05 3d41322b31"
+                                                    "4010000000000000") +
+                                QByteArray(4 * 9999, '\0') + trailer();
+    QCOMPARE(saved(sheet), expected);
+}
+
+void TestDocumentFormat::textCellBytes() {
+    CTableau sheet;
+    sheet.InitTableau(1, 2, 20, 80);
+    auto hello = makeCell(kind::Text);
+    hello->SetNom(QStringLiteral("hello"));
+    sheet.setCell(1, 2, hello);
+    QCOMPARE(saved(sheet), QByteArray::fromHex("00000001 00000002 00000014 00000050"
+                                               "00000000"
+                                               "00000001 00000001 00000000 05 68656c6c6f") +
+                               trailer());
+}
+
+void TestDocumentFormat::onlyTheSheetIsWrittenInReadingOrder() {
+    // Row by row, left to right: B1 comes before A2.
+    CTableau sheet;
+    sheet.InitTableau(2, 2, 20, 80);
+    auto first = makeCell(kind::Text);
+    first->SetNom(QStringLiteral("B1"));
+    auto second = makeCell(kind::Text);
+    second->SetNom(QStringLiteral("A2"));
+    sheet.setCell(1, 2, first);
+    sheet.setCell(2, 1, second);
+    QVERIFY(!sheet.setCell(3, 1, makeCell(kind::Text))); // nothing outside the sheet
+    const QByteArray expected = header(2, 2) + int32(0) + int32(1) + int32(1) + int32(0) +
+                                text("B1") + int32(1) + int32(1) + int32(0) + text("A2") +
+                                int32(0) + trailer();
+    QCOMPARE(saved(sheet), expected);
+}
+
+void TestDocumentFormat::everyKindRoundTrips_data() {
+    QTest::addColumn<int>("code");
+    for (qint32 code : everyKind())
+        QTest::addRow("kind %d", code) << int(code);
+}
+
+void TestDocumentFormat::everyKindRoundTrips() {
+    QFETCH(int, code);
+    CTableau sheet;
+    sheet.InitTableau(4, 5, 30, 120);
+    auto cell = filledCell(code, QString::fromUtf8("nommé €"));
+    cell->bCalcul = true;
+    sheet.setCell(3, 4, cell);
+    sheet.SensLectVerti = -1;
+    sheet.AffSurface = 0;
+
+    CTableau back;
+    QCOMPARE(readInto(back, saved(sheet)), ReadResult::Complete);
+    QCOMPARE(sheetcomparison::documentDifference(sheet, back), QString());
+    const auto read = back.cell(3, 4);
+    QVERIFY(read);
+    QVERIFY(!read->bCalcul);
+    QVERIFY(!read->bError);
+    // What is not stored comes from the kind's constructor.
+    const auto fresh = makeCell(code);
+    QVERIFY(typeid(*read) == typeid(*fresh));
+    QCOMPARE(read->Commentaire, fresh->Commentaire);
+    QCOMPARE(read->bAffTrait, fresh->bAffTrait);
+    QCOMPARE(read->kRed, fresh->kRed);
+    QCOMPARE(shown, QList<qint64>());
+}
+
+void TestDocumentFormat::specialValuesRoundTripBitForBit() {
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                             -0.0,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max(),
+                             -1e-300,
+                             0.1};
+    CTableau sheet;
+    sheet.InitTableau(1, 8, 20, 80);
+    for (int i = 0; i < 8; ++i) {
+        auto number = makeCell(kind::Number);
+        number->SetValNum(values[i], 0);
+        sheet.setCell(1, i + 1, number);
+    }
+    CTableau back;
+    QCOMPARE(readInto(back, saved(sheet)), ReadResult::Complete);
+    QCOMPARE(sheetcomparison::documentDifference(sheet, back), QString());
+    QVERIFY(std::isnan(back.cell(1, 1)->GetValNum(0)));
+    QVERIFY(std::signbit(back.cell(1, 2)->GetValNum(0)));
+}
+
+void TestDocumentFormat::readingResetsWhatIsNotStored() {
+    CTableau sheet = oneOfEachKind();
+    sheet.AffSurfGris = 0; // stored as 0: reads back as 1
+    CTableau back = sentinelSheet();
+    back.Xpos = 300;
+    back.Ypos = 90;
+    back.Xmaxi = 12.0;
+    back.setCell(7, 3, makeCell(kind::Text));
+    QCOMPARE(readInto(back, saved(sheet)), ReadResult::Complete);
+    QCOMPARE(back.NbRangees, 3);
+    QCOMPARE(back.NbColonnes, 3);
+    QCOMPARE(back.HautRangees, 25);
+    QCOMPARE(back.LargColonnes, 90);
+    QCOMPARE(back.xCell, 1);
+    QCOMPARE(back.yCell, 1);
+    QCOMPARE(back.Xpos, 0);
+    QCOMPARE(back.Ypos, 0);
+    QVERIFY(!back.Modif);
+    QCOMPARE(back.Xmaxi, 0.0);
+    QCOMPARE(back.SensLectHori, -1);
+    QCOMPARE(back.AffContour, 0);
+    QCOMPARE(back.AffSurfGris, 1);
+    QVERIFY(!back.cell(7, 3)); // the old cells are gone with the old size
+}
+
+void TestDocumentFormat::readingDoesNotRecalculate() {
+    // The stored values stand, even when the formula says otherwise; bounds stay 0.
+    CTableau back;
+    const QByteArray bytes = header(1, 2) + entry(2, {{"=1+1", 7.0}}) +
+                             entry(10, {{"5", 5.0}, {"-2", -2.0}, {"3", 3.0}, {"3", 3.0}}) +
+                             trailer();
+    QCOMPARE(readInto(back, bytes), ReadResult::Complete);
+    QCOMPARE(back.cell(1, 1)->GetValNum(0), 7.0);
+    QCOMPARE(back.cell(1, 2)->GetValNum(0), 5.0);
+    QVERIFY(!back.cell(1, 1)->bCalcul);
+    QCOMPARE(back.Xmaxi, 0.0);
+    QCOMPARE(back.Ymini, 0.0);
+}
+
+void TestDocumentFormat::shortCylinderIsCompleted() {
+    CTableau back;
+    const QByteArray bytes =
+        header(1, 1) + entry(40, {{"1", 1.0}, {"2", 2.0}, {"3", 3.0}}) + trailer();
+    QCOMPARE(readInto(back, bytes), ReadResult::Complete);
+    const auto cylinder = back.cell(1, 1);
+    const auto fresh = makeCell(kind::Cylinder);
+    QCOMPARE(cylinder->NbVal, 9);
+    QCOMPARE(cylinder->GetText(2), QStringLiteral("3"));
+    QCOMPARE(cylinder->GetValNum(2), 3.0);
+    for (int i = 3; i < 8; ++i) {
+        QCOMPARE(cylinder->GetText(i), fresh->GetText(i));
+        QCOMPARE(cylinder->GetValNum(i), 0.0);
+    }
+    QCOMPARE(cylinder->GetText(8), QStringLiteral("12"));
+    QCOMPARE(cylinder->GetValNum(8), 12.0);
+
+    // Other solids keep the count they were stored with.
+    QCOMPARE(readInto(back, header(1, 1) + entry(30, {{"1", 1.0}}) + trailer()),
+             ReadResult::Complete);
+    QCOMPARE(back.cell(1, 1)->NbVal, 1);
+}
+
+void TestDocumentFormat::trailerReadBack_data() {
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<QList<int>>("read");
+    QTest::newRow("all 1") << QList<int>{1, 1, 1, 1, 1} << QList<int>{1, 1, 1, 1, 1};
+    QTest::newRow("directions 0 read as 1, options 0 stay 0")
+        << QList<int>{0, 0, 0, 0, 0} << QList<int>{1, 1, 0, 0, 1};
+    QTest::newRow("directions -1") << QList<int>{-1, -1, 1, 1, 1} << QList<int>{-1, -1, 1, 1, 1};
+    QTest::newRow("any other direction is -1, any other option 0")
+        << QList<int>{2, 57, 2, -1, 2} << QList<int>{-1, -1, 0, 0, 1};
+    QTest::newRow("extremes") << QList<int>{INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MIN}
+                              << QList<int>{-1, -1, 0, 0, 1};
+}
+
+void TestDocumentFormat::trailerReadBack() {
+    QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, read);
+    CTableau back;
+    QCOMPARE(readInto(back, header(1, 1) + int32(0) +
+                                trailer(stored[0], stored[1], stored[2], stored[3], stored[4])),
+             ReadResult::Complete);
+    QCOMPARE(back.SensLectHori, read[0]);
+    QCOMPARE(back.SensLectVerti, read[1]);
+    QCOMPARE(back.AffContour, read[2]);
+    QCOMPARE(back.AffSurface, read[3]);
+    QCOMPARE(back.AffSurfGris, read[4]);
+}
+
+void TestDocumentFormat::geometryOutsideTheDialogsRanges_data() {
+    QTest::addColumn<int>("storedHeight");
+    QTest::addColumn<int>("storedWidth");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("width");
+    QTest::newRow("lowest kept") << 10 << 20 << 10 << 20;
+    QTest::newRow("highest kept") << 100 << 300 << 100 << 300;
+    QTest::newRow("zero, which would divide by zero") << 0 << 0 << 20 << 80;
+    QTest::newRow("just below") << 9 << 19 << 20 << 80;
+    QTest::newRow("just above") << 101 << 301 << 20 << 80;
+    QTest::newRow("negative") << -20 << -80 << 20 << 80;
+    QTest::newRow("height only") << 5000 << 150 << 20 << 150;
+}
+
+void TestDocumentFormat::geometryOutsideTheDialogsRanges() {
+    QFETCH(int, storedHeight);
+    QFETCH(int, storedWidth);
+    QFETCH(int, height);
+    QFETCH(int, width);
+    CTableau back;
+    const QByteArray bytes =
+        header(1, 1, storedHeight, storedWidth) + entry(2, {{"3", 3.0}}) + trailer(-1);
+    QCOMPARE(readInto(back, bytes), ReadResult::Complete);
+    QCOMPARE(back.HautRangees, height);
+    QCOMPARE(back.LargColonnes, width);
+    QVERIFY(back.cell(1, 1)); // reading went on
+    QCOMPARE(back.SensLectHori, -1);
+}
+
+void TestDocumentFormat::unknownKindShowsMessage3AndStops() {
+    CTableau back = sentinelSheet();
+    const QByteArray bytes = header(200, 50, 30, 100) + int32(99) + entry(2, {{"1", 1.0}}) +
+                             emptyPositions(9998) + trailer(-1, -1, 0, 0, 0);
+    QCOMPARE(readInto(back, bytes), ReadResult::UnknownKind);
+    QCOMPARE(shown, QList<qint64>{3});
+    QCOMPARE(back.NbRangees, 200);
+    QCOMPARE(back.NbColonnes, 50);
+    QCOMPARE(back.HautRangees, 30);
+    QCOMPARE(back.LargColonnes, 100);
+    QCOMPARE(back.xCell, 1);
+    QCOMPARE(back.yCell, 1);
+    QVERIFY(!back.Modif);
+    for (int row = 1; row <= 200; ++row)
+        for (int column = 1; column <= 50; ++column)
+            QVERIFY(!back.cell(row, column));
+    verifyResetOptions(back);
+}
+
+void TestDocumentFormat::unknownKindAfterACellKeepsIt() {
+    CTableau back;
+    const QByteArray bytes = header(1, 3) + entry(1, {}, "kept") + int32(0) + int32(3) +
+                             entry(1, {}, "after") + trailer(-1);
+    QCOMPARE(readInto(back, bytes), ReadResult::UnknownKind);
+    QCOMPARE(shown, QList<qint64>{3});
+    QCOMPARE(back.cell(1, 1)->GetNom(), QStringLiteral("kept"));
+    QVERIFY(!back.cell(1, 3));
+    QCOMPARE(back.SensLectHori, 1);
+}
+
+void TestDocumentFormat::damagedDocuments_data() {
+    // A 1 x 3 sheet: A1 holds a good number cell, what follows is damaged.
+    QTest::addColumn<QByteArray>("afterA1");
+    QTest::addColumn<bool>("b1Kept");
+    const QByteArray point = entry(10, {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}});
+    QTest::newRow("ends before B1's kind") << QByteArray() << false;
+    QTest::newRow("ends inside B1's kind") << QByteArray("\0\0", 2) << false;
+    QTest::newRow("ends inside B1's record") << point.left(point.size() - 3) << false;
+    QTest::newRow("ends before the trailer") << point + int32(0) << true;
+    QTest::newRow("ends inside the trailer") << point + int32(0) + trailer(-1).left(12) << true;
+    QTest::newRow("second kind code differs")
+        << int32(10) + int32(11) + int32(0) + text("") + int32(0) + trailer(-1) << false;
+    QTest::newRow("number cell with 2 parameters")
+        << entry(2, {{"1", 1}, {"2", 2}}) + int32(0) + trailer(-1) << false;
+    QTest::newRow("text cell with a parameter")
+        << entry(1, {{"1", 1}}) + int32(0) + trailer(-1) << false;
+    QTest::newRow("cylinder with 10 parameters")
+        << entry(40, std::vector<std::pair<QByteArray, double>>(10, {"1", 1.0})) + int32(0) +
+               trailer(-1)
+        << false;
+    QTest::newRow("negative count")
+        << int32(10) + int32(10) + int32(-1) + text("") + int32(0) + trailer(-1) << false;
+    QTest::newRow("huge count") << int32(10) + int32(10) + int32(INT_MAX) + text("") + int32(0) +
+                                       trailer(-1)
+                                << false;
+    QTest::newRow("name longer than what is left")
+        << int32(1) + int32(1) + int32(0) + text("abc", 200) << false;
+    QTest::newRow("formula longer than what is left")
+        << int32(2) + int32(2) + int32(1) + text("") + text("1", 255) << false;
+}
+
+void TestDocumentFormat::damagedDocuments() {
+    QFETCH(QByteArray, afterA1);
+    QFETCH(bool, b1Kept);
+    CTableau back;
+    const QByteArray bytes = header(1, 3, 30, 100) + entry(2, {{"=B1", 6.5}}, "a1") + afterA1;
+    QCOMPARE(readInto(back, bytes), ReadResult::Damaged);
+    QCOMPARE(shown, QList<qint64>()); // message 4 is the caller's to show
+    QCOMPARE(back.NbColonnes, 3);
+    QCOMPARE(back.HautRangees, 30);
+    QVERIFY(back.cell(1, 1));
+    QCOMPARE(back.cell(1, 1)->GetNom(), QStringLiteral("a1"));
+    QCOMPARE(back.cell(1, 1)->GetValNum(0), 6.5);
+    QCOMPARE(bool(back.cell(1, 2)), b1Kept);
+    QVERIFY(!back.cell(1, 3));
+    verifyResetOptions(back); // the trailer was not read
+}
+
+void TestDocumentFormat::refusedHeaders_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("15 bytes") << header(1, 1).left(15);
+    QTest::newRow("negative rows") << header(-1, 1) + int32(0) + trailer();
+    QTest::newRow("negative columns") << header(1, INT_MIN) + int32(0) + trailer();
+    QTest::newRow("65537 rows") << header(65537, 0) + trailer();
+    QTest::newRow("65537 columns") << header(0, 65537) + trailer();
+    QTest::newRow("huge, in a small file") << header(65536, 65536) + emptyPositions(100);
+    QTest::newRow("one position more than the bytes left")
+        << header(200, 50) + emptyPositions(9999) + int32(0).left(3);
+}
+
+void TestDocumentFormat::refusedHeaders() {
+    QFETCH(QByteArray, bytes);
+    CTableau back = sentinelSheet();
+    QCOMPARE(readInto(back, bytes), ReadResult::HeaderRefused);
+    QCOMPARE(shown, QList<qint64>());
+    // Untouched: the caller opens no window for it.
+    QCOMPARE(back.NbRangees, 7);
+    QCOMPARE(back.HautRangees, 33);
+    QVERIFY(back.Modif);
+    QVERIFY(back.cell(2, 2));
+    QCOMPARE(back.AffContour, 0);
+    QCOMPARE(back.xCell, 3);
+}
+
+void TestDocumentFormat::largestSidesAreAccepted() {
+    CTableau back;
+    QCOMPARE(readInto(back, header(65536, 0) + trailer(-1)), ReadResult::Complete);
+    QCOMPARE(back.NbRangees, 65536);
+    QCOMPARE(back.NbColonnes, 0);
+    QCOMPARE(back.SensLectHori, -1);
+
+    // Exactly the bytes of the positions, no trailer: the header holds, the end is damaged.
+    QCOMPARE(readInto(back, header(2, 65536) + emptyPositions(2 * 65536)), ReadResult::Damaged);
+    QCOMPARE(back.NbColonnes, 65536);
+    QCOMPARE(back.SensLectHori, 1);
+}
+
+void TestDocumentFormat::bytesAfterTheTrailerAreIgnored() {
+    CTableau back;
+    QCOMPARE(readInto(back, header(1, 1) + int32(0) + trailer(-1) + "more"), ReadResult::Complete);
+    QCOMPARE(back.SensLectHori, -1);
+}
+
+void TestDocumentFormat::savesThatAreRefusedWriteNothing_data() {
+    QTest::addColumn<std::shared_ptr<CCellule>>("content");
+    QTest::addColumn<int>("rows");
+    const QString overlong(128, QChar(0x00E9)); // 128 characters, 256 bytes of UTF-8
+
+    auto longName = makeCell(kind::Text);
+    longName->SetNom(overlong);
+    QTest::newRow("text cell of 256 bytes") << longName << 3;
+    auto longFormula = filledCell(kind::Cylinder, QStringLiteral("c"));
+    longFormula->SetTEXT(overlong, 8);
+    QTest::newRow("last cylinder formula of 256 bytes") << longFormula << 3;
+    auto unknown = makeCell(kind::Number);
+    unknown->SetType(5);
+    QTest::newRow("cell of a kind the reader refuses") << unknown << 3;
+    auto overfull = makeCell(kind::Number);
+    overfull->NbVal = 3;
+    QTest::newRow("count beyond the cell's arrays") << overfull << 3;
+    QTest::newRow("more rows than a reader accepts")
+        << std::shared_ptr<CCellule>(makeCell(kind::Text)) << 65537;
+}
+
+void TestDocumentFormat::savesThatAreRefusedWriteNothing() {
+    QFETCH(std::shared_ptr<CCellule>, content);
+    QFETCH(int, rows);
+    CTableau sheet;
+    sheet.InitTableau(rows, 1, 20, 80);
+    sheet.setCell(1, 1, makeCell(kind::Number));
+    sheet.setCell(rows, 1, content); // last, after everything else is written
+    sheet.Modif = true;
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    QVERIFY(!SaveTableau(sheet, out));
+    QCOMPARE(bytes.size(), 0);
+    QVERIFY(sheet.Modif);
+}
+
+void TestDocumentFormat::longestTextThatFits() {
+    CTableau sheet;
+    sheet.InitTableau(1, 1, 20, 80);
+    auto cell = makeCell(kind::Number);
+    cell->SetNom(QString(127, QChar(0x00E9)) + QLatin1Char('x')); // 255 bytes
+    cell->SetTEXT(QString(255, QLatin1Char('9')), 0);
+    sheet.setCell(1, 1, cell);
+    const QByteArray bytes = saved(sheet);
+    QCOMPARE(bytes.size(), 16 + 4 + 4 + 4 + 1 + 255 + 1 + 255 + 8 + 20);
+    CTableau back;
+    QCOMPARE(readInto(back, bytes), ReadResult::Complete);
+    QCOMPARE(sheetcomparison::documentDifference(sheet, back), QString());
+}
+
+void TestDocumentFormat::deviceThatRefusesBytes_data() {
+    QTest::addColumn<int>("accepted");
+    QTest::newRow("no byte") << 0;
+    QTest::newRow("inside the header") << 7;
+    QTest::newRow("all but the last byte") << 40035;
+}
+
+void TestDocumentFormat::deviceThatRefusesBytes() {
+    QFETCH(int, accepted);
+    CTableau sheet;
+    sheet.InitTableau(200, 50, 20, 80);
+    RefusingDevice device(accepted);
+    QDataStream out(&device);
+    QVERIFY(!SaveTableau(sheet, out));
+    QVERIFY(out.status() != QDataStream::Ok);
+
+    // A stream that has already failed is not written to again.
+    RefusingDevice enough(1 << 20);
+    QDataStream failed(&enough);
+    failed.setStatus(QDataStream::WriteFailed);
+    QVERIFY(!SaveTableau(sheet, failed));
+    QCOMPARE(enough.received.size(), 0);
+}
+
+void TestDocumentFormat::savingLeavesModifToTheCaller() {
+    CTableau sheet = oneOfEachKind();
+    sheet.Modif = true;
+    QVERIFY(saved(sheet) != "refused");
+    QVERIFY(sheet.Modif);
+}
+
+void TestDocumentFormat::resultsTellTheCallerWhatToShow_data() {
+    QTest::addColumn<ReadResult>("result");
+    QTest::addColumn<qint64>("message");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("complete") << ReadResult::Complete << qint64(0) << true;
+    QTest::newRow("unknown kind, message already shown")
+        << ReadResult::UnknownKind << qint64(0) << true;
+    QTest::newRow("damaged") << ReadResult::Damaged << qint64(4) << true;
+    QTest::newRow("header refused") << ReadResult::HeaderRefused << qint64(4) << false;
+    QTest::newRow("cannot open") << ReadResult::CannotOpen << qint64(5) << false;
+}
+
+void TestDocumentFormat::resultsTellTheCallerWhatToShow() {
+    QFETCH(ReadResult, result);
+    QFETCH(qint64, message);
+    QFETCH(bool, window);
+    QCOMPARE(document::messageAfterReading(result), message);
+    QCOMPARE(document::sheetWasRead(result), window);
+}
+
+void TestDocumentFormat::seedCorpusIsWhatTheWriterWrites() {
+    // The fuzzer's seeds are fixtures: a change of the format shows up here. Set
+    // KUBRANE_WRITE_SEEDS=1 to write them again after a deliberate change.
+    const QDir folder(QStringLiteral(KUBRANE_SEED_FOLDER));
+    const bool rewrite = qEnvironmentVariableIsSet("KUBRANE_WRITE_SEEDS");
+    for (const auto& [name, bytes] : seedDocuments()) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        if (rewrite) {
+            QVERIFY(folder.mkpath(QStringLiteral(".")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+            continue;
+        }
+        QVERIFY2(file.open(QIODevice::ReadOnly), name.constData());
+        QVERIFY2(file.readAll() == bytes, name.constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDocumentFormat)
+#include "tst_document_format.moc"
