@@ -1,6 +1,7 @@
 #include "CApp.h"
 
 #include "DialAbout.h"
+#include "EntryField.h"
 #include "Fenetre1.h"
 #include "Menu.h"
 #include "MessageErreur.h"
@@ -25,7 +26,9 @@ CApp::CApp() {
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePrefsOnce(); });
 }
 
-CApp::~CApp() { Menu::instance().setApplicationClient(nullptr); }
+CApp::~CApp() {
+    Menu::instance().setApplicationClient(nullptr);
+}
 
 void CApp::AddMenuHandlers() {
     addMenuHandler(QStringLiteral("FichierNouveau"), [this] {
@@ -104,7 +107,9 @@ void CApp::showAbout() {
     about->show();
 }
 
-bool CApp::isSheetWindow(QWidget* window) { return qobject_cast<Fenetre1*>(window) != nullptr; }
+bool CApp::isSheetWindow(QWidget* window) {
+    return qobject_cast<Fenetre1*>(window) != nullptr;
+}
 
 bool CApp::quit() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -22,7 +22,9 @@ QImage painted(const CTableau& sheet) {
     return image;
 }
 
-bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+bool dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
 
 // The dark pixels of a rectangle of the image.
 QRect inkBounds(const QImage& image, QRect area) {

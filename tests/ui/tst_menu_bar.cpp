@@ -44,33 +44,28 @@ void TestMenuBar::items_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("shortcuts");
     QTest::newRow("Fichier") << "menuFichier"
-                             << QStringList{"FichierNouveau", "FichierOuvrir", "FichierFermer",
-                                            "FichierEnregistrer", "FichierEnregistrerSous",
-                                            "FileQuit"}
+                             << QStringList{"FichierNouveau",         "FichierOuvrir",
+                                            "FichierFermer",          "FichierEnregistrer",
+                                            "FichierEnregistrerSous", "FileQuit"}
                              << QStringList{"Nouveau",     "Ouvrir...",           "Fermer",
                                             "Sauvegarder", "Sauvegarder Sous...", "Quitter"}
                              << QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+W", "Ctrl+S", "", "Ctrl+Q"};
     QTest::newRow("Edition") << "menuEdition"
-                             << QStringList{"EditUndo", "UntitledMenu4", "EditCut", "EditCopy",
-                                            "EditPaste", "EditClear"}
+                             << QStringList{"EditUndo", "UntitledMenu4", "EditCut",
+                                            "EditCopy", "EditPaste",     "EditClear"}
                              << QStringList{"Annuler", "", "Couper", "Copier", "Coller", "Effacer"}
                              << QStringList{"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", ""};
     QTest::newRow("Cellules") << "menuCellules"
-                              << QStringList{"CellulesNouveauPoint", "CellulesNouvelleLigne",
-                                             "CellulesNouveauPlan", "CellulesNouveauCube",
+                              << QStringList{"CellulesNouveauPoint",    "CellulesNouvelleLigne",
+                                             "CellulesNouveauPlan",     "CellulesNouveauCube",
                                              "CellulesNouveauCylindre", "CellulesSepar",
-                                             "CellulesCouper", "CellulesCopier",
-                                             "CellulesColler", "CellulesEffacer"}
-                              << QStringList{"Nouveau point",
-                                             "Nouvelle ligne",
-                                             "Nouveau plan",
-                                             QString::fromUtf8("Nouveau pavé"),
-                                             "Nouveau cylindre",
-                                             "",
-                                             "Couper",
-                                             "Copier",
-                                             "Coller",
-                                             "Effacer"}
+                                             "CellulesCouper",          "CellulesCopier",
+                                             "CellulesColler",          "CellulesEffacer"}
+                              << QStringList{"Nouveau point",    "Nouvelle ligne",
+                                             "Nouveau plan",     QString::fromUtf8("Nouveau pavé"),
+                                             "Nouveau cylindre", "",
+                                             "Couper",           "Copier",
+                                             "Coller",           "Effacer"}
                               << QStringList(10, QString());
     QTest::newRow("Kubrane") << "menuKubrane"
                              << QStringList{"OptionsCalcul", "OptionsGraphique", "UntitledMenu1",
@@ -91,8 +86,8 @@ void TestMenuBar::items() {
         QCOMPARE(actions[i]->objectName(), names[i]);
         QCOMPARE(actions[i]->text(), texts[i]);
         QCOMPARE(actions[i]->shortcut(), QKeySequence(shortcuts[i]));
-        QCOMPARE(actions[i]->isSeparator(), names[i].startsWith("UntitledMenu") ||
-                                                names[i] == "CellulesSepar");
+        QCOMPARE(actions[i]->isSeparator(),
+                 names[i].startsWith("UntitledMenu") || names[i] == "CellulesSepar");
         QCOMPARE(Menu::instance().item(names[i]), actions[i]);
         if (!shortcuts[i].isEmpty())
             QCOMPARE(actions[i]->shortcutContext(), Qt::ApplicationShortcut);

@@ -29,10 +29,9 @@
 
 namespace {
 QPoint centreOf(const CTableau& sheet, std::int64_t column, std::int64_t row) {
-    return QPoint(static_cast<int>((column - 1) * sheet.LargColonnes - sheet.Xpos +
-                                   sheet.LargColonnes / 2),
-                  static_cast<int>((row - 1) * sheet.HautRangees - sheet.Ypos +
-                                   sheet.HautRangees / 2));
+    return QPoint(
+        static_cast<int>((column - 1) * sheet.LargColonnes - sheet.Xpos + sheet.LargColonnes / 2),
+        static_cast<int>((row - 1) * sheet.HautRangees - sheet.Ypos + sheet.HautRangees / 2));
 }
 
 void typeAndPress(QWidget* field, const QString& text, Qt::Key key = Qt::Key_Return,
@@ -238,8 +237,13 @@ void TestSheetWindow::clickPastTheLastColumnChangesNothing() {
     QTest::mouseClick(window->Tableau(), Qt::LeftButton, {}, QPoint(80, 0));
     QCOMPARE(sheet->xCell, 2);
     QCOMPARE(sheet->yCell, 1);
-    QTest::mouseClick(window->Tableau(), Qt::LeftButton, {}, QPoint(0, 0));
+    // QTest takes the point (0, 0) for "the centre": send that press by hand.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0),
+                      window->Tableau()->mapToGlobal(QPointF(0, 0)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window->Tableau(), &press);
     QCOMPARE(sheet->xCell, 1);
+    QCOMPARE(sheet->yCell, 1);
 }
 
 void TestSheetWindow::validationSquareCommitsWithoutMoving() {
@@ -380,7 +384,7 @@ void TestSheetWindow::saveAsThroughTheFileDialogAddsTheExtension() {
         seenTitle = dialog->windowTitle();
         seenSuggestion = dialog->selectedFiles().value(0);
         dialog->selectFile(typed);
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept");
     });
     typeAndPress(window->Saisie(), "1");
     QVERIFY(window->EnregistreSous());

@@ -9,12 +9,13 @@ std::function<void()>& beeper() {
 }
 } // namespace
 
-void Beep() { beeper()(); }
+void Beep() {
+    beeper()();
+}
 
 std::function<void()> SetBeeper(std::function<void()> replacement) {
     std::function<void()> previous = std::move(beeper());
-    beeper() = replacement ? std::move(replacement) : std::function<void()>([] {
-        QApplication::beep();
-    });
+    beeper() =
+        replacement ? std::move(replacement) : std::function<void()>([] { QApplication::beep(); });
     return previous;
 }

@@ -14,7 +14,9 @@ Menu& Menu::instance() {
     return *bar;
 }
 
-Menu::Menu() { build(); }
+Menu::Menu() {
+    build();
+}
 
 Menu::~Menu() = default;
 
@@ -98,17 +100,20 @@ void Menu::build() {
     addItem(kubrane, QStringLiteral("OptionsGraphique"), mMenu::mGraphique(), "Ctrl+G");
     addSeparator(kubrane, QStringLiteral("UntitledMenu1"));
     addItem(kubrane, QStringLiteral("OptionsOptions"), mMenu::mOptions());
-    QAction* about =
-        addItem(kubrane, QStringLiteral("AppleAproposdeMirelune"), mMenu::mApropos());
+    QAction* about = addItem(kubrane, QStringLiteral("AppleAproposdeMirelune"), mMenu::mApropos());
     about->setMenuRole(QAction::AboutRole);
 
     qApp->installEventFilter(this);
     updateEnabling(nullptr);
 }
 
-QAction* Menu::item(const QString& name) const { return items.value(name); }
+QAction* Menu::item(const QString& name) const {
+    return items.value(name);
+}
 
-QMenu* Menu::menu(const QString& name) const { return menus.value(name); }
+QMenu* Menu::menu(const QString& name) const {
+    return menus.value(name);
+}
 
 void Menu::Enable(const QString& itemName, bool enabled) {
     if (QAction* action = items.value(itemName))
@@ -120,7 +125,9 @@ void Menu::installInto(QMenuBar* bar) const {
         bar->addMenu(top.get());
 }
 
-QWidget* Menu::frontWindow() { return QApplication::activeWindow(); }
+QWidget* Menu::frontWindow() {
+    return QApplication::activeWindow();
+}
 
 void Menu::updateEnabling(QWidget* front) {
     for (QAction* action : std::as_const(items)) {
@@ -133,7 +140,9 @@ void Menu::updateEnabling(QWidget* front) {
         client->EnableMenuItems(*this);
 }
 
-void Menu::updateEnabling() { updateEnabling(frontWindow()); }
+void Menu::updateEnabling() {
+    updateEnabling(frontWindow());
+}
 
 void Menu::dispatch(const QString& itemName) {
     if (auto* client = dynamic_cast<MenuClient*>(frontWindow())) {

@@ -21,7 +21,9 @@ caracteristics* caracteristics::instance() {
     return single;
 }
 
-caracteristics* caracteristics::existing() { return single; }
+caracteristics* caracteristics::existing() {
+    return single;
+}
 
 caracteristics::caracteristics() : QWidget(nullptr, Qt::Tool), list(new QTableWidget(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,16 +61,16 @@ void caracteristics::GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTa
     if (!myCell || !kind::isSolid(myCell->GetType()))
         return;
 
-    const auto addRow = [this](const QString& label, const QString& formula,
-                               const QString& index, bool heading) {
+    const auto addRow = [this](const QString& label, const QString& formula, const QString& index,
+                               bool heading) {
         const int row = list->rowCount();
         list->insertRow(row);
         auto* labelItem = new QTableWidgetItem(label);
         labelItem->setFlags(Qt::ItemIsEnabled);
         auto* formulaItem = new QTableWidgetItem(formula);
-        formulaItem->setFlags(heading ? Qt::ItemIsEnabled
-                                      : Qt::ItemIsEnabled | Qt::ItemIsSelectable |
-                                            Qt::ItemIsEditable);
+        formulaItem->setFlags(heading
+                                  ? Qt::ItemIsEnabled
+                                  : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         if (heading) {
             QFont bold = labelItem->font();
             bold.setBold(true);

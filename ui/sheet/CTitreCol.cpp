@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
-CTitreCol::CTitreCol(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+CTitreCol::CTitreCol(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void CTitreCol::InitTitreCol(std::int64_t nbColonnes, std::int64_t largColonnes) {
     NbColonnes = nbColonnes;

@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
-CTitreRangees::CTitreRangees(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+CTitreRangees::CTitreRangees(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void CTitreRangees::InitTitreRangees(std::int64_t nbRangees, std::int64_t hautRangees) {
     NbRangees = nbRangees;

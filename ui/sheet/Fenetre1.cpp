@@ -82,7 +82,7 @@ private:
 } // namespace
 
 QString Fenetre1::qtSaveDialog(QWidget* parent, const QString& title,
-                              const QString& suggestedName) {
+                               const QString& suggestedName) {
     QFileDialog dialog(parent, title, QString(), QStringLiteral("Document (*.sdx)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

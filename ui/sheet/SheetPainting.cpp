@@ -89,7 +89,8 @@ void paintColumnTitles(QPainter& g, std::int64_t nbColonnes, std::int64_t xpos,
         name = TitreColPlus(name);
         if (l - xpos < w && m - xpos > 1) {
             const double tw = std::trunc(metrics.horizontalAdvance(name));
-            const double x = static_cast<double>(l + m) / 2.0 - tw / 2.0 - static_cast<double>(xpos);
+            const double x =
+                static_cast<double>(l + m) / 2.0 - tw / 2.0 - static_cast<double>(xpos);
             g.drawText(QPointF(x, th / 2.0 + static_cast<double>(h) / 2.0), name);
         }
         l = m;
@@ -120,8 +121,8 @@ void paintRowTitles(QPainter& g, std::int64_t nbRangees, std::int64_t ypos,
         if (l - ypos < h && m - ypos > 1) {
             const double tw = std::trunc(metrics.horizontalAdvance(label));
             const double x = (static_cast<double>(w) - tw) / 2.0;
-            const double y = th / 2.0 + static_cast<double>(hautRangees) / 2.0 +
-                             static_cast<double>(l - ypos);
+            const double y =
+                th / 2.0 + static_cast<double>(hautRangees) / 2.0 + static_cast<double>(l - ypos);
             g.drawText(QPointF(x, y), label);
         }
         l = m;
