@@ -216,8 +216,10 @@ void TestSheetWindow::clickLoadsTheCell() {
     QCOMPARE(window->Saisie()->hasFocus(), fieldTakesFocus);
     if (fieldTakesFocus && !fieldText.isEmpty())
         QCOMPARE(window->Saisie()->selectedText(), fieldText);
-    QVERIFY(caracteristics::existing());
-    QCOMPARE(caracteristics::existing()->ListeCaract()->rowCount(), paletteRows);
+    caracteristics* palette = caracteristics::existing();
+    QCOMPARE(palette ? palette->ListeCaract()->rowCount() : 0, paletteRows);
+    if (paletteRows > 0)
+        QCOMPARE(palette->pTableau, sheet);
     QVERIFY(!sheet->Modif); // a click commits nothing
 }
 

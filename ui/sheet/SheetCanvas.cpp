@@ -66,5 +66,10 @@ void SheetCanvas::EditCell(std::int64_t column, std::int64_t row) {
         if (cell && kind::isSolid(cell->GetType()))
             shown = cell;
     }
-    caracteristics::instance()->GetCell(shown, tableau);
+    // The palette comes into existence for a solid only: opening a document or clicking a
+    // number does not bring up an empty palette, but clears the one that is there.
+    if (shown)
+        caracteristics::instance()->GetCell(shown, tableau);
+    else if (caracteristics* palette = caracteristics::existing())
+        palette->GetCell(nullptr, tableau);
 }

@@ -1,0 +1,263 @@
+// The application as a whole: start-up order, documents given at start, the menu enabling
+// of every kind of front window, the About box, the save-changes question and quitting.
+#include "CApp.h"
+#include "CCelNum.h"
+#include "CTableau.h"
+#include "DialAbout.h"
+#include "DocumentFile.h"
+#include "Fenetre1.h"
+#include "Menu.h"
+#include "MessageErreur.h"
+#include "Preferences.h"
+#include "SaveChanges.h"
+#include "TextTables.h"
+#include "caracteristics.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QList<Fenetre1*> sheetWindows() {
+    QList<Fenetre1*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Fenetre1*>(widget); window && window->isVisible())
+            windows << window;
+    return windows;
+}
+
+void closeEverything() {
+    for (Fenetre1* window : sheetWindows()) {
+        window->sheet()->Modif = false;
+        window->close();
+    }
+    if (caracteristics* palette = caracteristics::existing())
+        palette->close();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<DialAbout*>(widget))
+            widget->close();
+    QApplication::processEvents();
+}
+
+QString savedDocument(const QString& path) {
+    CTableau sheet;
+    sheet.InitTableau(200, 50, 20, 80);
+    auto number = std::make_shared<CCelNum>();
+    number->SetTEXT("42", 0);
+    number->SetValNum(42.0, 0);
+    sheet.setCell(1, 1, number);
+    return document::saveToPath(sheet, path) ? path : QString();
+}
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { closeEverything(); }
+
+    void startShowsTheAboutBoxFirst();
+    void documentsGivenAtStartOpenInTheirOwnWindows();
+    void noDocumentOpensMeansANewOne();
+    void enabling_data();
+    void enabling();
+    void aboutCommandDoesNotBlock();
+    void saveChangesQuestion();
+    void quitAsksEachModifiedWindowAndCancelStops();
+
+private:
+    std::unique_ptr<CApp> application;
+    QTemporaryDir folder;
+    QList<qint64> messages;
+};
+
+void TestApplication::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(preferences::filePath());
+    QApplication::setApplicationVersion(QStringLiteral("2.0.3"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    texttables::clear();
+    QVERIFY(texttables::installBase());
+    application = std::make_unique<CApp>();
+    Module1::SetMessagePresenter([this](std::int64_t code, const QString&) { messages << code; });
+}
+
+void TestApplication::init() {
+    messages.clear();
+    Module1::Prefs = preferences::defaults();
+}
+
+void TestApplication::startShowsTheAboutBoxFirst() {
+    int windowsWhileAboutShown = -1;
+    bool paletteWhileAboutShown = true;
+    QString version;
+    QTimer::singleShot(50, this, [&] {
+        auto* about = qobject_cast<DialAbout*>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        windowsWhileAboutShown = int(sheetWindows().size());
+        paletteWhileAboutShown = caracteristics::existing() != nullptr;
+        version = about->LabelVersion()->text();
+        QCOMPARE(about->windowTitle(), QStringLiteral("A propos"));
+        QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(200, 200));
+    });
+    application->start({});
+    QCOMPARE(windowsWhileAboutShown, 0);
+    QVERIFY(!paletteWhileAboutShown);
+    QCOMPARE(version, QStringLiteral("2.0.3"));
+
+    const QList<Fenetre1*> windows = sheetWindows();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sans Titre"));
+    QVERIFY(caracteristics::existing());
+    QVERIFY(caracteristics::existing()->isVisible());
+    QVERIFY(caracteristics::existing()->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(!caracteristics::existing()->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(caracteristics::existing()->windowTitle(), QStringLiteral("Caracteristiques"));
+}
+
+void TestApplication::documentsGivenAtStartOpenInTheirOwnWindows() {
+    const QString first = savedDocument(folder.filePath("first.sdx"));
+    const QString second = savedDocument(folder.filePath("second.sdx"));
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    application->start({first, folder.filePath("missing.sdx"), second}, false);
+
+    const QList<Fenetre1*> windows = sheetWindows();
+    QCOMPARE(windows.size(), 2);
+    QStringList titles{windows[0]->windowTitle(), windows[1]->windowTitle()};
+    titles.sort();
+    QCOMPARE(titles, QStringList({"first.sdx", "second.sdx"}));
+    QCOMPARE(windows[0]->sheet()->cell(1, 1)->GetValNum(0), 42.0);
+    QVERIFY(!caracteristics::existing()); // opening a document does not show the palette
+    QCOMPARE(messages, QList<qint64>{5});
+}
+
+void TestApplication::noDocumentOpensMeansANewOne() {
+    application->start({folder.filePath("missing.sdx")}, false);
+    const QList<Fenetre1*> windows = sheetWindows();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sans Titre"));
+}
+
+void TestApplication::enabling_data() {
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QStringList>("enabled");
+    const QStringList application{"FichierNouveau", "FichierOuvrir", "FileQuit",
+                                  "AppleAproposdeMirelune"};
+    const QStringList sheet{
+        "FichierFermer",       "CellulesNouveauPoint", "CellulesNouvelleLigne",
+        "CellulesNouveauPlan", "NouveauPlanenX",       "NouveauPlanenY",
+        "NouveauPlanenZ",      "CellulesNouveauCube",  "CellulesNouveauCylindre",
+        "OptionsGraphique",    "OptionsCalcul",        "OptionsOptions",
+        "CellulesCouper",      "CellulesCopier",       "CellulesColler",
+        "CellulesEffacer"};
+    QTest::newRow("no front window") << "none" << application;
+    QTest::newRow("sheet window, not modified") << "sheet" << application + sheet;
+    QTest::newRow("sheet window, modified")
+        << "modified sheet"
+        << application + sheet + QStringList{"FichierEnregistrer", "FichierEnregistrerSous"};
+    QTest::newRow("palette holding a sheet")
+        << "palette with sheet" << application + QStringList{"OptionsGraphique", "OptionsCalcul"};
+    QTest::newRow("palette holding nothing") << "empty palette" << application;
+}
+
+void TestApplication::enabling() {
+    QFETCH(QString, front);
+    QFETCH(QStringList, enabled);
+    QPointer<Fenetre1> window = new Fenetre1;
+    QWidget* frontWindow = nullptr;
+    if (front.contains("sheet") && !front.contains("palette")) {
+        window->sheet()->Modif = front.startsWith("modified");
+        frontWindow = window;
+    } else if (front.contains("palette")) {
+        caracteristics* palette = caracteristics::instance();
+        palette->GetCell(nullptr, front == "palette with sheet" ? window->sheet() : nullptr);
+        frontWindow = palette;
+    }
+    Menu& menu = Menu::instance();
+    menu.updateEnabling(frontWindow);
+    for (const QString& name : menu.itemNames())
+        QVERIFY2(menu.item(name)->isEnabled() == enabled.contains(name), qPrintable(name));
+    window->sheet()->Modif = false;
+    delete window;
+}
+
+void TestApplication::aboutCommandDoesNotBlock() {
+    application->showAbout();
+    application->showAbout();
+    QList<DialAbout*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* about = qobject_cast<DialAbout*>(widget); about && about->isVisible())
+            boxes << about;
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!boxes[0]->testAttribute(Qt::WA_QuitOnClose));
+    QPointer<DialAbout> first = boxes[0];
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(100, 250));
+    QTRY_VERIFY(!first); // a click closes it, and it goes away
+}
+
+void TestApplication::saveChangesQuestion() {
+    SaveChanges& question = SaveChanges::instance();
+    QCOMPARE(question.windowTitle(), QStringLiteral("Sans titre"));
+    const auto answerWith = [&](std::function<void()> press) {
+        QTimer::singleShot(0, this, [&, press] {
+            QTRY_VERIFY(QApplication::activeModalWidget() == &question);
+            press();
+        });
+        return question.ask();
+    };
+    QCOMPARE(answerWith([&] { QTest::keyClick(&question, Qt::Key_Return); }),
+             QStringLiteral("Save"));
+    QCOMPARE(answerWith([&] { QTest::keyClick(&question, Qt::Key_Escape); }),
+             QStringLiteral("Cancel"));
+    QCOMPARE(answerWith([&] { QTest::mouseClick(question.NoSave(), Qt::LeftButton); }),
+             QStringLiteral("NoSave"));
+    QCOMPARE(question.ButtonPressed, QStringLiteral("NoSave"));
+    QCOMPARE(&SaveChanges::instance(), &question); // hidden, not destroyed
+    QVERIFY(!question.isVisible());
+}
+
+void TestApplication::quitAsksEachModifiedWindowAndCancelStops() {
+    QFile::remove(preferences::filePath());
+    Fenetre1* first = application->NewDocument();
+    Fenetre1* second = application->NewDocument();
+    first->sheet()->Modif = true;
+    second->sheet()->Modif = true;
+    QPointer<Fenetre1> firstGuard = first;
+    QPointer<Fenetre1> secondGuard = second;
+
+    QStringList answers{"NoSave", "Cancel"};
+    int asked = 0;
+    const auto previous = Fenetre1::askSaveChanges;
+    Fenetre1::askSaveChanges = [&] {
+        ++asked;
+        return answers.takeFirst();
+    };
+    QVERIFY(!application->quit());
+    QCOMPARE(asked, 2);
+    QApplication::processEvents();
+    QCOMPARE(int(!firstGuard) + int(!secondGuard), 1); // one closed, the cancelled one open
+    QVERIFY(!QFile::exists(preferences::filePath()));
+
+    Fenetre1* remaining = firstGuard ? firstGuard.data() : secondGuard.data();
+    remaining->setGeometry(123, 134, 456, 345);
+    answers = {"NoSave"};
+    QVERIFY(application->quit());
+    Fenetre1::askSaveChanges = previous;
+    QVERIFY(QFile::exists(preferences::filePath()));
+    const Preferences written = preferences::read(preferences::filePath());
+    QCOMPARE(written.PrefWindowWidth, 456);
+    QCOMPARE(written.PrefWindowHeight, 345);
+    QVERIFY(!caracteristics::existing() || !caracteristics::existing()->isVisible());
+}
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"

@@ -1,0 +1,105 @@
+// The characteristics palette, display side: rows, headings, hidden indices, and its
+// place kept in the preferences.
+#include "CCelNum.h"
+#include "CCelPt.h"
+#include "CTableau.h"
+#include "Preferences.h"
+#include "TextTables.h"
+#include "caracteristics.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+QStringList column(const QTableWidget* list, int c) {
+    QStringList texts;
+    for (int row = 0; row < list->rowCount(); ++row)
+        texts << list->item(row, c)->text();
+    return texts;
+}
+} // namespace
+
+class TestPalette : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { texttables::clear(); }
+    void init() { Module1::Prefs = preferences::defaults(); }
+    void cleanup() {
+        if (caracteristics* palette = caracteristics::existing())
+            delete palette;
+    }
+
+    void listsAPointUnderItsHeading();
+    void labelWithThreePartsShowsTwo();
+    void valueCellsAndNothingLeaveItEmpty();
+    void comesBackWhereItWasClosed();
+};
+
+void TestPalette::listsAPointUnderItsHeading() {
+    auto sheet = std::make_shared<CTableau>();
+    auto point = std::make_shared<CCelPt>();
+    point->SetTEXT("=A1*2", 3);
+    caracteristics* palette = caracteristics::instance();
+    palette->GetCell(point, sheet);
+    const QTableWidget* list = palette->ListeCaract();
+
+    QCOMPARE(list->columnCount(), 3);
+    QVERIFY(list->isColumnHidden(2));
+    QVERIFY(list->horizontalHeader()->isHidden());
+    QVERIFY(list->verticalHeader()->isHidden());
+    QCOMPARE(column(list, 0),
+             QStringList({"Coordonnee du centre de gravite", "Xg", "Yg", "Zg", "Rayon en pixels"}));
+    QCOMPARE(column(list, 1), QStringList({"", "0", "0", "0", "=A1*2"}));
+    QCOMPARE(column(list, 2), QStringList({"-1", "0", "1", "2", "3"}));
+    QVERIFY(list->item(0, 0)->font().bold());
+    QVERIFY(!list->item(1, 0)->font().bold());
+    QVERIFY(!(list->item(0, 1)->flags() & Qt::ItemIsEditable)); // a heading's formula column
+    QVERIFY(!(list->item(1, 0)->flags() & Qt::ItemIsEditable)); // labels
+    QCOMPARE(palette->myCell, std::shared_ptr<CCellule>(point));
+    QCOMPARE(palette->pTableau, sheet);
+}
+
+void TestPalette::labelWithThreePartsShowsTwo() {
+    auto point = std::make_shared<CCelPt>();
+    point->Commentaire[3] = QStringLiteral("Groupe,Libelle,reste cache");
+    caracteristics* palette = caracteristics::instance();
+    palette->GetCell(point, nullptr);
+    const QStringList labels = column(palette->ListeCaract(), 0);
+    QCOMPARE(labels.mid(4), QStringList({"Groupe", "Libelle"}));
+    QCOMPARE(column(palette->ListeCaract(), 2).mid(4), QStringList({"-1", "3"}));
+}
+
+void TestPalette::valueCellsAndNothingLeaveItEmpty() {
+    auto sheet = std::make_shared<CTableau>();
+    caracteristics* palette = caracteristics::instance();
+    palette->GetCell(std::make_shared<CCelPt>(), sheet);
+    QVERIFY(palette->ListeCaract()->rowCount() > 0);
+    palette->GetCell(std::make_shared<CCelNum>(), sheet);
+    QCOMPARE(palette->ListeCaract()->rowCount(), 0);
+    QCOMPARE(palette->pTableau, sheet);
+    palette->GetCell(nullptr, nullptr);
+    QCOMPARE(palette->ListeCaract()->rowCount(), 0);
+    QVERIFY(!palette->pTableau);
+    QVERIFY(!palette->myCell);
+}
+
+void TestPalette::comesBackWhereItWasClosed() {
+    QPointer<caracteristics> palette = caracteristics::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(palette));
+    QVERIFY(palette->testAttribute(Qt::WA_ShowWithoutActivating));
+    palette->setGeometry(500, 120, 280, 300);
+    QTRY_COMPARE(palette->geometry().size(), QSize(280, 300));
+    palette->close();
+    QTRY_VERIFY(!palette); // destroyed when closed
+    QCOMPARE(Module1::Prefs.PrefWinCaracWidth, 280);
+    QCOMPARE(Module1::Prefs.PrefWinCaracHeight, 300);
+
+    palette = caracteristics::instance();
+    QCOMPARE(palette->geometry().size(), QSize(280, 300));
+    QCOMPARE(caracteristics::instance(), palette.data()); // one palette at a time
+}
+
+QTEST_MAIN(TestPalette)
+#include "tst_palette.moc"
