@@ -5,6 +5,7 @@
 #include "Fenetre1.h"
 #include "Menu.h"
 #include "MessageErreur.h"
+#include "OptionDoc.h"
 #include "Preferences.h"
 #include "SaveChanges.h"
 #include "caracteristics.h"
@@ -21,6 +22,7 @@ CApp::CApp() {
         box.exec();
     });
     Fenetre1::askSaveChanges = [] { return SaveChanges::instance().ask(); };
+    Fenetre1::showOptions = [](Fenetre1& window) { OptionDoc::instance().showFor(&window); };
     Menu::instance().setApplicationClient(this);
     AddMenuHandlers();
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePrefsOnce(); });

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -156,7 +157,20 @@ void Menu::dispatch(const QString& itemName) {
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
     // A disabled action ignores its shortcut: bring the enabling up to date before Qt
     // matches the key, so a shortcut follows the state the document is in right now.
-    if (event->type() == QEvent::ShortcutOverride)
+    if (event->type() == QEvent::ShortcutOverride) {
         updateEnabling();
+        // A text field claims some keys for itself (Ctrl+K deletes to the end of the line on
+        // X11); the program's own commands win over it. The Edition items are left to the
+        // field: they act on the text being typed.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const char* command :
+             {"FichierNouveau", "FichierOuvrir", "FichierFermer", "FichierEnregistrer", "FileQuit",
+              "OptionsCalcul", "OptionsGraphique"}) {
+            const QAction* action = items.value(QString::fromLatin1(command));
+            if (action && action->isEnabled() && action->shortcut() == pressed)
+                return true; // not offered to the field: the shortcut goes to the command
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

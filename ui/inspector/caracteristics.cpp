@@ -3,12 +3,14 @@
 #include "CCellule.h"
 #include "CTableau.h"
 #include "Menu.h"
+#include "ParameterDelegate.h"
 #include "Preferences.h"
 #include "TextConstants.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QPointer<caracteristics> caracteristics::single;
@@ -25,7 +27,9 @@ caracteristics* caracteristics::existing() {
     return single;
 }
 
-caracteristics::caracteristics() : QWidget(nullptr, Qt::Tool), list(new QTableWidget(this)) {
+caracteristics::caracteristics()
+    : QWidget(nullptr, Qt::Tool), list(new QTableWidget(this)),
+      delegate(new ParameterDelegate(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -43,7 +47,33 @@ caracteristics::caracteristics() : QWidget(nullptr, Qt::Tool), list(new QTableWi
     list->setShowGrid(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    list->setItemDelegateForColumn(1, delegate);
+    delegate->edited = [this](int row, int column) { CellAction(row, column); };
+    delegate->moveRequested = [this](int row, bool forward) {
+        const int next = nextEditingRow(row, forward);
+        // The next editor opens once the closing one has gone.
+        QTimer::singleShot(0, this, [this, next] {
+            if (next >= 0 && next < list->rowCount()) {
+                list->setCurrentCell(next, 1);
+                list->editItem(list->item(next, 1));
+            }
+        });
+    };
+
+    addMenuHandler(QStringLiteral("OptionsCalcul"), [this] {
+        commitEdit();
+        if (pTableau)
+            pTableau->Calcul();
+        return true;
+    });
+    addMenuHandler(QStringLiteral("OptionsGraphique"), [this] {
+        commitEdit();
+        if (pTableau)
+            pTableau->ScanMinMax();
+        return true;
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list);
@@ -91,6 +121,45 @@ void caracteristics::GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTa
         }
         addRow(rowLabel, myCell->GetText(j), QString::number(j), false);
     }
+}
+
+void caracteristics::CellAction(int row, int column) {
+    if (!myCell) {
+        list->setRowCount(0);
+        return;
+    }
+    const QTableWidgetItem* index = list->item(row, 2);
+    const QTableWidgetItem* edited = list->item(row, column);
+    if (!index || !edited)
+        return;
+    const int parameter = index->text().toInt();
+    if (parameter < 0 || parameter >= myCell->Text.size())
+        return;
+    // Stored as typed: the next recalculation evaluates it.
+    myCell->Text[parameter] = edited->text();
+    if (pTableau) {
+        pTableau->Modif = true;
+        pTableau->bCalcul = false;
+    }
+}
+
+int caracteristics::nextEditingRow(int row, bool forward) const {
+    const int rowCount = list->rowCount();
+    const auto isHeading = [this](int r) {
+        const QTableWidgetItem* index = list->item(r, 2);
+        return index && index->text() == QLatin1String("-1");
+    };
+    if (forward) {
+        if (row < rowCount - 1)
+            return isHeading(row + 1) ? row + 2 : row + 1;
+        return 1;
+    }
+    const int previous = row >= 1 && isHeading(row - 1) ? row - 2 : row - 1;
+    return previous > 0 ? previous : rowCount - 1;
+}
+
+void caracteristics::commitEdit() {
+    delegate->commitOpenEditor();
 }
 
 void caracteristics::EnableMenuItems(Menu& menu) {

@@ -11,6 +11,7 @@
 
 class CCellule;
 class CTableau;
+class ParameterDelegate;
 class QTableWidget;
 
 class caracteristics : public QWidget, public MenuClient {
@@ -30,6 +31,14 @@ public:
 
     QTableWidget* ListeCaract() const { return list; }
 
+    // The user has finished editing (row, column): its text becomes the parameter's formula.
+    void CellAction(int row, int column);
+    // Return, Enter and Tab in an edited row: the row to edit next, skipping headings and
+    // wrapping around; row 0 is never reached this way.
+    int nextEditingRow(int row, bool forward) const;
+    // Ends an edit in progress, storing what was typed.
+    void commitEdit();
+
     void EnableMenuItems(Menu& menu) override;
 
 protected:
@@ -40,5 +49,6 @@ private:
     void storeGeometry() const;
 
     QTableWidget* list;
+    ParameterDelegate* delegate;
     static QPointer<caracteristics> single;
 };

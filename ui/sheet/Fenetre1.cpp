@@ -5,6 +5,8 @@
 #include "CTableau.h"
 #include "CTitreCol.h"
 #include "CTitreRangees.h"
+#include "CellClipboardText.h"
+#include "CellFactory.h"
 #include "DocumentFile.h"
 #include "EntryField.h"
 #include "Menu.h"
@@ -15,9 +17,11 @@
 #include "TextConstants.h"
 #include "caracteristics.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScrollBar>
 
@@ -93,6 +97,8 @@ QString Fenetre1::qtSaveDialog(QWidget* parent, const QString& title,
     return dialog.selectedFiles().constFirst();
 }
 
+std::function<void(Fenetre1&)> Fenetre1::showOptions;
+
 std::function<QString()> Fenetre1::askSaveChanges = [] { return QStringLiteral("Cancel"); };
 std::function<QString(QWidget*, const QString&, const QString&)> Fenetre1::chooseSaveFile =
     Fenetre1::qtSaveDialog;
@@ -115,9 +121,14 @@ Fenetre1::Fenetre1() : tableau(std::make_shared<CTableau>()) {
     layoutControls();
     myFolderItem.clear();
     AddMenuHandlers();
+    // A recalculation asked from the palette repaints this window too.
+    changeListener = tableau->addChangeListener([this] { refresh(); });
 }
 
-Fenetre1::~Fenetre1() = default;
+// The sheet may outlive its window (the palette can hold it).
+Fenetre1::~Fenetre1() {
+    tableau->removeChangeListener(changeListener);
+}
 
 void Fenetre1::buildControls() {
     auto* area = new QWidget(this);
@@ -315,6 +326,109 @@ void Fenetre1::AddMenuHandlers() {
         close();
         return false;
     });
+    addMenuHandler(QStringLiteral("OptionsGraphique"), [this] {
+        tableau->ScanMinMax();
+        return true;
+    });
+    const std::pair<const char*, std::int64_t> insertions[] = {
+        {"CellulesNouveauPoint", kind::Point},
+        {"CellulesNouvelleLigne", kind::Line},
+        {"NouveauPlanenX", kind::PlaneX},
+        {"NouveauPlanenY", kind::PlaneY},
+        {"NouveauPlanenZ", kind::PlaneZ},
+        {"CellulesNouveauCube", kind::Box},
+        {"CellulesNouveauCylindre", kind::Cylinder},
+    };
+    for (const auto& [item, kindCode] : insertions) {
+        addMenuHandler(QString::fromLatin1(item), [this, kindCode = kindCode] {
+            insertSolid(kindCode);
+            return false;
+        });
+    }
+    addMenuHandler(QStringLiteral("CellulesCopier"), [this] {
+        CopieCellule();
+        return false;
+    });
+    addMenuHandler(QStringLiteral("CellulesColler"), [this] {
+        ColleCellule();
+        return false;
+    });
+    addMenuHandler(QStringLiteral("CellulesEffacer"), [this] {
+        EffaceCellule();
+        return false;
+    });
+    addMenuHandler(QStringLiteral("CellulesCouper"), [this] {
+        CopieCellule();
+        EffaceCellule();
+        return false;
+    });
+    addMenuHandler(QStringLiteral("OptionsOptions"), [this] {
+        if (showOptions)
+            showOptions(*this);
+        return true;
+    });
+}
+
+void Fenetre1::insertSolid(std::int64_t kindCode) {
+    std::shared_ptr<CCellule> solid = makeCell(kindCode);
+    if (solid && tableau->setCurrentCell(solid)) {
+        tableau->Modif = true;
+        tableau->bCalcul = false;
+        SelCellule(tableau->xCell, tableau->yCell);
+        if (tableau->CalculCell(tableau->yCell, tableau->xCell))
+            Module1::MessageErreur(1);
+    }
+    canvas->update();
+}
+
+void Fenetre1::CopieCellule() {
+    if (const auto cell = tableau->currentCell())
+        QGuiApplication::clipboard()->setText(cellclipboard::textOf(*cell));
+}
+
+void Fenetre1::ColleCellule() {
+    if (!tableau->hasCurrentCell())
+        return;
+    const cellclipboard::Pasted pasted =
+        cellclipboard::cellFrom(QGuiApplication::clipboard()->text());
+    if (pasted.outcome == cellclipboard::PasteOutcome::TooLong) {
+        // The document could not hold one of its texts: nothing changes.
+        Beep();
+        return;
+    }
+    tableau->setCurrentCell(pasted.cell);
+    if (tableau->CalculCell(tableau->yCell, tableau->xCell))
+        Module1::MessageErreur(1);
+    SelCellule(tableau->xCell, tableau->yCell);
+    tableau->Modif = true;
+    tableau->bCalcul = false;
+    canvas->update();
+}
+
+void Fenetre1::EffaceCellule() {
+    if (!tableau->hasCurrentCell())
+        return;
+    tableau->setCurrentCell(nullptr);
+    SelCellule(tableau->xCell, tableau->yCell);
+    tableau->Modif = true;
+    tableau->bCalcul = false;
+    canvas->update();
+}
+
+void Fenetre1::SetOptions(std::int64_t largColonnes, std::int64_t hautRangees,
+                          std::int64_t affContour, std::int64_t affSurface,
+                          std::int64_t affSurfGris) {
+    tableau->LargColonnes = largColonnes;
+    titreCol->LargColonnes = largColonnes;
+    tableau->HautRangees = hautRangees;
+    titreRangees->HautRangees = hautRangees;
+    tableau->AffContour = affContour;
+    tableau->AffSurface = affSurface;
+    tableau->AffSurfGris = affSurfGris;
+    // Every column and row stays reachable at the new sizes.
+    updateScrollRanges();
+    refresh();
+    tableau->Modif = true;
 }
 
 void Fenetre1::EnableMenuItems(Menu& menu) {

@@ -35,6 +35,9 @@ public:
     static QString qtSaveDialog(QWidget* parent, const QString& title,
                                 const QString& suggestedName);
 
+    // Opens the document options for a window. Installed by the application.
+    static std::function<void(Fenetre1& window)> showOptions;
+
     const std::shared_ptr<CTableau>& sheet() const { return tableau; }
     QString myFolderItem; // the document's file; empty for a new document
 
@@ -50,6 +53,16 @@ public:
     void sheetGeometryChanged();
     // Repaints the grid and both strips.
     void refresh();
+
+    // A new solid of a kind in the current cell, selected and calculated.
+    void insertSolid(std::int64_t kindCode);
+    // The cell clipboard: the current cell as text on the system clipboard, and back.
+    void CopieCellule();
+    void ColleCellule();
+    void EffaceCellule();
+    // Column width, row height and the display options, as the options dialog sets them.
+    void SetOptions(std::int64_t largColonnes, std::int64_t hautRangees, std::int64_t affContour,
+                    std::int64_t affSurface, std::int64_t affSurfGris);
 
     // Files. Each returns true when the document was written.
     bool Enregistre();
@@ -89,4 +102,5 @@ private:
     QScrollBar* barVert = nullptr;
     CTitreCol* titreCol = nullptr;
     CTitreRangees* titreRangees = nullptr;
+    std::uint64_t changeListener = 0;
 };
