@@ -17,23 +17,40 @@ void TestNumberFormat::pattern_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("-2") << -2.0 << "." << "-2.000";
-    QTest::newRow("0.5, no integer digit") << 0.5 << "." << ".500";
-    QTest::newRow("-0.5") << -0.5 << "." << "-.500";
-    QTest::newRow("123456.789, more digits than #####") << 123456.789 << "." << "123456.789";
-    QTest::newRow("0") << 0.0 << "." << ".000";
-    QTest::newRow("-0") << -0.0 << "." << ".000";
-    QTest::newRow("rounds to zero from below") << -0.0004 << "." << ".000";
-    QTest::newRow("rounds to zero from above") << 0.0004 << "." << ".000";
-    QTest::newRow("rounds up into the integer") << 0.9996 << "." << "1.000";
-    QTest::newRow("rounds to three decimals") << 2.0004 << "." << "2.000";
-    QTest::newRow("12") << 12.0 << "." << "12.000";
-    QTest::newRow("comma separator") << 24.25 << "," << "24,250";
-    QTest::newRow("comma separator, below 1") << -0.125 << "," << "-,125";
-    QTest::newRow("1e20") << 1e20 << "." << "100000000000000000000.000";
-    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "." << "inf";
-    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "." << "-inf";
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "." << "nan";
+    QTest::newRow("-2") << -2.0 << "."
+                        << "-2.000";
+    QTest::newRow("0.5, no integer digit") << 0.5 << "."
+                                           << ".500";
+    QTest::newRow("-0.5") << -0.5 << "."
+                          << "-.500";
+    QTest::newRow("123456.789, more digits than #####") << 123456.789 << "."
+                                                        << "123456.789";
+    QTest::newRow("0") << 0.0 << "."
+                       << ".000";
+    QTest::newRow("-0") << -0.0 << "."
+                        << ".000";
+    QTest::newRow("rounds to zero from below") << -0.0004 << "."
+                                               << ".000";
+    QTest::newRow("rounds to zero from above") << 0.0004 << "."
+                                               << ".000";
+    QTest::newRow("rounds up into the integer") << 0.9996 << "."
+                                                << "1.000";
+    QTest::newRow("rounds to three decimals") << 2.0004 << "."
+                                              << "2.000";
+    QTest::newRow("12") << 12.0 << "."
+                        << "12.000";
+    QTest::newRow("comma separator") << 24.25 << ","
+                                     << "24,250";
+    QTest::newRow("comma separator, below 1") << -0.125 << ","
+                                              << "-,125";
+    QTest::newRow("1e20") << 1e20 << "."
+                          << "100000000000000000000.000";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "."
+                              << "inf";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "."
+                                    << "-inf";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "."
+                                  << "nan";
 }
 
 void TestNumberFormat::pattern() {
