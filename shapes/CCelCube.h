@@ -7,4 +7,6 @@ class CCelCube : public CCellule {
 public:
     CCelCube() { Constructor(); }
     void Constructor();
+    void Draw3D(GlSink& gl, std::int64_t contour, std::int64_t surface) const override;
+    void ScanMinMax(ValeursMinMax& bounds) const override;
 };

@@ -6,6 +6,13 @@
 
 class CCelCyl : public CCellule {
 public:
+    // The most facets drawn: a larger count draws this many, so that a mistyped count
+    // cannot exhaust memory.
+    static constexpr std::int64_t kMaxFacets = 10000;
+
     CCelCyl() { Constructor(); }
     void Constructor();
+    // A count below 1, or not finite, draws nothing at all.
+    void Draw3D(GlSink& gl, std::int64_t contour, std::int64_t surface) const override;
+    void ScanMinMax(ValeursMinMax& bounds) const override;
 };
