@@ -34,27 +34,39 @@ constexpr std::int64_t kRows = 200;
 constexpr std::int64_t kColumns = 50;
 constexpr double kSolids = double(kRows * kColumns);
 
-// Keeps a running sum of everything it receives, so that no call can be optimised away.
+// Counts the calls and keeps the last values it was given: nothing a solid computes can be
+// optimised away (the calls are virtual, across libraries), and the sink itself adds as
+// little as possible to the figures.
 class CountingSink final : public GlSink {
 public:
     long long primitives = 0;
     long long vertices = 0;
-    double sum = 0;
+    long long others = 0;
+    double last[4] = {};
 
     void glBegin(gl::Enum) override { ++primitives; }
-    void glEnd() override {}
-    void glColor4d(double r, double g, double b, double a) override { sum += r + g + b + a; }
-    void glNormal3d(double x, double y, double z) override { sum += x + y + z; }
+    void glEnd() override { ++others; }
+    void glColor4d(double r, double g, double b, double a) override { keep(r, g, b, a); }
+    void glNormal3d(double x, double y, double z) override { keep(x, y, z, 0); }
     void glVertex3d(double x, double y, double z) override {
         ++vertices;
-        sum += x + y + z;
+        keep(x, y, z, 0);
     }
     void glVertex3f(float x, float y, float z) override {
         ++vertices;
-        sum += double(x) + y + z;
+        keep(x, y, z, 0);
     }
-    void glPointSize(float size) override { sum += size; }
-    void glEnable(gl::Enum) override {}
+    void glPointSize(float size) override { keep(size, 0, 0, 0); }
+    void glEnable(gl::Enum) override { ++others; }
+
+private:
+    void keep(double a, double b, double c, double d) {
+        ++others;
+        last[0] = a;
+        last[1] = b;
+        last[2] = c;
+        last[3] = d;
+    }
 };
 
 // A sheet full of one kind, every solid placed and turned differently, as calculated.
@@ -106,7 +118,7 @@ template <class Solid> void emitSheet(benchmark::State& state, double lastParame
     const long long before = allocations.load();
     for (auto _ : state) {
         drawSheet(*sheet, sink);
-        benchmark::DoNotOptimize(sink.sum);
+        benchmark::DoNotOptimize(sink.last);
     }
     reportPerSolid(state, sink, allocations.load() - before);
 }

@@ -7,6 +7,7 @@
 #include "TextConstants.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 void CCelCyl::Constructor() {
@@ -40,34 +41,44 @@ std::int64_t facetCount(double count) {
     return static_cast<std::int64_t>(count);
 }
 
+// Trivial, so that a buffer of them costs nothing to set up. The placed points are kept as
+// the single-precision vertices they go out as.
 struct RimPoint {
-    Cpt3d top;
-    Cpt3d bottom;
+    float top[3];
+    float bottom[3];
     double cosine;
     double sine;
 };
+// Rim points of the usual facet counts stay on the stack.
+constexpr std::int64_t kRimPointsOnStack = 64;
 
-// The outward normal of the side quad between rim points a and b: the normal of its plane,
-// pointing away from the axis. Taken on the unit profile so that a negative length does not
-// turn it inwards; a negative radius puts the facet across the axis, so it is reversed.
-// With a single facet the quad has no width and the normal is zero.
-Cpt3d sideNormal(const RimPoint& a, const RimPoint& b, double radius) {
-    const Cpt3d topA{a.cosine, 1.0, a.sine};
-    const Cpt3d bottomA{a.cosine, -1.0, a.sine};
-    const Cpt3d bottomB{b.cosine, -1.0, b.sine};
-    Cpt3d n;
-    CalculNormal(n, topA, bottomA, bottomB);
-    if (radius < 0.0)
-        n = {-n.xx, -n.yy, -n.zz};
-    return n;
+void store(float (&to)[3], const Cpt3d& p) {
+    to[0] = static_cast<float>(p.xx);
+    to[1] = static_cast<float>(p.yy);
+    to[2] = static_cast<float>(p.zz);
+}
+void sendVertex(GlSink& gl, const float (&p)[3]) {
+    gl.glVertex3f(p[0], p[1], p[2]);
 }
 
-void sendRim(GlSink& gl, const std::vector<RimPoint>& rim, Cpt3d RimPoint::*end) {
+// The outward direction of the side quad between rim points a and b (b one step further
+// round): perpendicular to the chord from a to b and to the axis, away from the axis. Taken
+// on the unit circle so that a negative length does not turn it inwards; a negative radius
+// puts the facet across the axis, so it is reversed. Not of unit length: it is normalised
+// once turned. With a single facet the quad has no width and the direction is zero.
+Cpt3d sideDirection(const RimPoint& a, const RimPoint& b, double radius) {
+    const Cpt3d outward{b.sine - a.sine, 0.0, a.cosine - b.cosine};
+    if (radius < 0.0)
+        return {-outward.xx, -outward.yy, -outward.zz};
+    return outward;
+}
+
+void sendRim(GlSink& gl, std::span<const RimPoint> rim, float (RimPoint::*end)[3]) {
     gl.glBegin(gl::LINE_STRIP);
     gl.glColor4d(1.0, 1.0, 1.0, 1.0);
     for (const RimPoint& point : rim)
-        sendVertex3f(gl, point.*end);
-    sendVertex3f(gl, rim.front().*end);
+        sendVertex(gl, point.*end);
+    sendVertex(gl, rim.front().*end);
     gl.glEnd();
 }
 } // namespace
@@ -83,14 +94,19 @@ void CCelCyl::Draw3D(GlSink& gl, std::int64_t contour, std::int64_t surface) con
     const double R = p[7];
     const SolidPlacement placement(p[3], p[4], p[5], p[0], p[1], p[2]);
 
-    std::vector<RimPoint> rim(static_cast<std::size_t>(n));
+    RimPoint onStack[kRimPointsOnStack];
+    std::vector<RimPoint> onHeap;
+    if (n > kRimPointsOnStack)
+        onHeap.resize(static_cast<std::size_t>(n));
+    const std::span<RimPoint> rim(n > kRimPointsOnStack ? onHeap.data() : onStack,
+                                  static_cast<std::size_t>(n));
     for (std::int64_t d = 0; d < n; ++d) {
         RimPoint& point = rim[static_cast<std::size_t>(d)];
         const double theta = kRimTurn * static_cast<double>(d) / static_cast<double>(n);
         point.cosine = std::cos(theta);
         point.sine = std::sin(theta);
-        point.top = placement.place(R * point.cosine, L / 2, R * point.sine);
-        point.bottom = placement.place(R * point.cosine, -L / 2, R * point.sine);
+        store(point.top, placement.place(R * point.cosine, L / 2, R * point.sine));
+        store(point.bottom, placement.place(R * point.cosine, -L / 2, R * point.sine));
     }
 
     if (isShown(surface)) {
@@ -98,14 +114,14 @@ void CCelCyl::Draw3D(GlSink& gl, std::int64_t contour, std::int64_t surface) con
         sendCellColour(gl, *this);
         sendNormal(gl, placement.turnNormal({0.0, 1.0, 0.0}));
         for (auto point = rim.rbegin(); point != rim.rend(); ++point)
-            sendVertex3f(gl, point->top);
+            sendVertex(gl, point->top);
         gl.glEnd();
 
         gl.glBegin(gl::POLYGON);
         sendCellColour(gl, *this);
         sendNormal(gl, placement.turnNormal({0.0, -1.0, 0.0}));
         for (const RimPoint& point : rim)
-            sendVertex3f(gl, point.bottom);
+            sendVertex(gl, point.bottom);
         gl.glEnd();
 
         // T0, B0, then each pair from n-1 down to 0: every pair closes one quad with the
@@ -113,13 +129,13 @@ void CCelCyl::Draw3D(GlSink& gl, std::int64_t contour, std::int64_t surface) con
         // whatever normal was current.
         gl.glBegin(gl::QUAD_STRIP);
         sendCellColour(gl, *this);
-        sendVertex3f(gl, rim.front().top);
-        sendVertex3f(gl, rim.front().bottom);
+        sendVertex(gl, rim.front().top);
+        sendVertex(gl, rim.front().bottom);
         const RimPoint* previous = &rim.front();
         for (auto point = rim.rbegin(); point != rim.rend(); ++point) {
-            sendVertex3f(gl, point->top);
-            sendNormal(gl, placement.turnNormal(sideNormal(*previous, *point, R)));
-            sendVertex3f(gl, point->bottom);
+            sendVertex(gl, point->top);
+            sendNormal(gl, placement.turnNormal(sideDirection(*point, *previous, R)));
+            sendVertex(gl, point->bottom);
             previous = &*point;
         }
         gl.glEnd();

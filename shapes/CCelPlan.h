@@ -3,8 +3,7 @@
 #pragma once
 
 #include "CCellule.h"
-
-struct Cpt3d;
+#include "Cpt3d.h"
 
 class CCelPlan : public CCellule {
 public:

@@ -39,50 +39,50 @@ Matrix4 MakeRotZ(double degrees) {
     return {c, -s, 0, 0, s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 }
 
+namespace {
+struct Turns {
+    Matrix4 aboutX, aboutY, aboutZ;
+};
+Turns makeTurns(double rx, double ry, double rz) {
+    return {MakeRotX(rx), MakeRotY(ry), MakeRotZ(rz)};
+}
+
 // The products are formed in the documented order, starting from the identity times T,
 // so that the rounding (and what an infinite or NaN parameter spreads to) is always the same.
-Matrix4 MakePosiBloc(double rx, double ry, double rz, double tx, double ty, double tz) {
+Matrix4 posiBlocOf(const Matrix4& trans, const Turns& turns) {
     Matrix4 posiBloc;
     Matrix4 partial;
     SetMatUn(posiBloc);
-    MatMult(posiBloc, MakeTrans(tx, ty, tz), partial);
-    MatMult(partial, MakeRotX(rx), posiBloc);
-    MatMult(posiBloc, MakeRotY(ry), partial);
-    MatMult(partial, MakeRotZ(rz), posiBloc);
+    MatMult(posiBloc, trans, partial);
+    MatMult(partial, turns.aboutX, posiBloc);
+    MatMult(posiBloc, turns.aboutY, partial);
+    MatMult(partial, turns.aboutZ, posiBloc);
     return posiBloc;
 }
 
-Matrix4 MakeRotVecteur(double rx, double ry, double rz) {
+Matrix4 rotVecteurOf(const Turns& turns) {
     Matrix4 partial;
     Matrix4 rotVecteur;
-    MatMult(MakeRotX(rx), MakeRotY(ry), partial);
-    MatMult(partial, MakeRotZ(rz), rotVecteur);
+    MatMult(turns.aboutX, turns.aboutY, partial);
+    MatMult(partial, turns.aboutZ, rotVecteur);
     return rotVecteur;
 }
 
-void CalPosiBloc(const Matrix4& posiBloc, Cpt3d& P, double x, double y, double z) {
-    Vector4 placed;
-    MatMulV(posiBloc, Vector4{x, y, z, 1.0}, placed);
-    P.xx = placed[0];
-    P.yy = placed[1];
-    P.zz = placed[2];
+} // namespace
+
+Matrix4 MakePosiBloc(double rx, double ry, double rz, double tx, double ty, double tz) {
+    return posiBlocOf(MakeTrans(tx, ty, tz), makeTurns(rx, ry, rz));
 }
 
-void CalOrientVecteur(const Matrix4& rotVecteur, Cpt3d& P, const Cpt3d& V) {
-    Vector4 turned;
-    MatMulV(rotVecteur, Vector4{V.xx, V.yy, V.zz, 1.0}, turned);
-    P.xx = turned[0];
-    P.yy = turned[1];
-    P.zz = turned[2];
+Matrix4 MakeRotVecteur(double rx, double ry, double rz) {
+    return rotVecteurOf(makeTurns(rx, ry, rz));
 }
 
-void Normalize(Cpt3d& P) {
-    const double length = std::sqrt(P.xx * P.xx + P.yy * P.yy + P.zz * P.zz);
-    if (length > 0.0) {
-        P.xx /= length;
-        P.yy /= length;
-        P.zz /= length;
-    }
+void MakeSolidPlacement(double rx, double ry, double rz, double tx, double ty, double tz,
+                        Matrix4& posiBloc, Matrix4& rotVecteur) {
+    const Turns turns = makeTurns(rx, ry, rz);
+    posiBloc = posiBlocOf(MakeTrans(tx, ty, tz), turns);
+    rotVecteur = rotVecteurOf(turns);
 }
 
 namespace {

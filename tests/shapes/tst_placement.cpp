@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -28,6 +29,8 @@ private slots:
     void placeTurnsAboutZThenYThenXThenMoves_data();
     void placeTurnsAboutZThenYThenXThenMoves();
     void orientationIgnoresTheCentre();
+    void solidPlacementMatchesTheTwoRoutines_data();
+    void solidPlacementMatchesTheTwoRoutines();
     void normalizeScalesToUnitLength_data();
     void normalizeScalesToUnitLength();
     void calculNormal_data();
@@ -153,6 +156,39 @@ void TestPlacement::orientationIgnoresTheCentre() {
         const Point3 moved = place(placement, {local.xx, local.yy, local.zz});
         COMPARE_POINT(asPoint(turned), moved - origin, 1e-12);
     }
+}
+
+void TestPlacement::solidPlacementMatchesTheTwoRoutines_data() {
+    QTest::addColumn<Point3>("angles");
+    QTest::addColumn<Point3>("centre");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("turned and moved") << Point3{30, -45, 160} << Point3{1, 2, 3};
+    QTest::newRow("right angles") << Point3{90, 180, 270} << Point3{0, 0, 0};
+    QTest::newRow("infinite centre") << Point3{10, 20, 30} << Point3{inf, 0, -inf};
+    QTest::newRow("NaN angle") << Point3{nan, 0, 45} << Point3{1, 1, 1};
+}
+
+// A solid makes both matrices at once; they must be bit for bit those of the two routines,
+// and placing a point must give the first three elements of the full product.
+void TestPlacement::solidPlacementMatchesTheTwoRoutines() {
+    QFETCH(Point3, angles);
+    QFETCH(Point3, centre);
+    Matrix4 posiBloc, rotVecteur;
+    MakeSolidPlacement(angles[0], angles[1], angles[2], centre[0], centre[1], centre[2], posiBloc,
+                       rotVecteur);
+    const Matrix4 expectedPosiBloc =
+        MakePosiBloc(angles[0], angles[1], angles[2], centre[0], centre[1], centre[2]);
+    const Matrix4 expectedRotVecteur = MakeRotVecteur(angles[0], angles[1], angles[2]);
+    QCOMPARE(std::memcmp(posiBloc.data(), expectedPosiBloc.data(), sizeof posiBloc), 0);
+    QCOMPARE(std::memcmp(rotVecteur.data(), expectedRotVecteur.data(), sizeof rotVecteur), 0);
+
+    Vector4 full;
+    MatMulV(posiBloc, Vector4{0.5, -7, 3, 1}, full);
+    Cpt3d placed;
+    CalPosiBloc(posiBloc, placed, 0.5, -7, 3);
+    const double firstThree[3] = {placed.xx, placed.yy, placed.zz};
+    QCOMPARE(std::memcmp(firstThree, full.data(), sizeof firstThree), 0);
 }
 
 void TestPlacement::normalizeScalesToUnitLength_data() {
