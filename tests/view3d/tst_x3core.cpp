@@ -171,10 +171,10 @@ void TestX3Core::dragTurnsAboutScreenAxes() {
 }
 
 void TestX3Core::multiplyReadsTheOldValuesFirst() {
-    X3Quaternion q(0.5, 0.1, -0.2, 0.3);
+    // The square of (w, v) is (w^2 - |v|^2, 2w v).
+    X3Quaternion q(0.6, 0.1, -0.2, 0.3);
     q.Multiply(q);
-    const double vv = 0.01 + 0.04 + 0.09;
-    QVERIFY2(near(q, X3Quaternion(0.25 - vv, 0.1, -0.2, 0.3), 1e-15), qPrintable(describe(q)));
+    QVERIFY2(near(q, X3Quaternion(0.36 - 0.14, 0.12, -0.24, 0.36), 1e-15), qPrintable(describe(q)));
 
     X3Quaternion ij(0, 1, 0, 0);
     ij.Multiply(X3Quaternion(0, 0, 1, 0));
