@@ -3,6 +3,7 @@
 #include "SolidTestSupport.h"
 
 #include <QTest>
+#include <limits>
 
 namespace {
 QString modeName(gl::Enum mode) {
@@ -39,6 +40,8 @@ class TestDisplayOptions : public QObject {
 private slots:
     void primitivesFollowTheOptions_data();
     void primitivesFollowTheOptions();
+    void extremeParametersKeepTheSamePrimitives_data();
+    void extremeParametersKeepTheSamePrimitives();
 };
 
 void TestDisplayOptions::primitivesFollowTheOptions_data() {
@@ -103,6 +106,47 @@ void TestDisplayOptions::primitivesFollowTheOptions() {
     QCOMPARE(modes, expected);
     QCOMPARE(recorder.errors, QStringList());
     QVERIFY(!recorder.insidePrimitive);
+}
+
+void TestDisplayOptions::extremeParametersKeepTheSamePrimitives_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("value");
+    const struct {
+        const char* name;
+        double value;
+    } values[] = {
+        {"NaN", std::numeric_limits<double>::quiet_NaN()},
+        {"+infinity", std::numeric_limits<double>::infinity()},
+        {"-infinity", -std::numeric_limits<double>::infinity()},
+        {"1e300", 1e300},
+        {"-1e300", -1e300},
+    };
+    for (int code : {10, 11, 20, 21, 22, 30, 40}) {
+        for (const auto& v : values)
+            QTest::addRow("kind %d, every parameter %s", code, v.name) << code << v.value;
+    }
+}
+
+// Centres, turns and sizes far out of range or not numbers at all still give the same
+// primitives (with infinite or NaN vertices), never a crash or an undefined conversion.
+// The cylinder keeps 12 facets here; its count has its own limits.
+void TestDisplayOptions::extremeParametersKeepTheSamePrimitives() {
+    QFETCH(int, code);
+    QFETCH(double, value);
+    const auto plain = makeCell(code);
+    const auto extreme = makeCell(code);
+    for (qsizetype i = 0; i < plain->NbVal; ++i) {
+        plain->SetValNum(plain->Text[i].toDouble(), i);
+        extreme->SetValNum(value, i);
+    }
+    if (code == 40)
+        extreme->SetValNum(12, 8);
+    const GlRecorder expected = drawn(*plain, 1, 1);
+    const GlRecorder recorder = drawn(*extreme, 1, 1);
+    QCOMPARE(recorder.modes(), expected.modes());
+    for (std::size_t i = 0; i < expected.primitives.size(); ++i)
+        QCOMPARE(recorder.primitives[i].calls, expected.primitives[i].calls);
+    QCOMPARE(recorder.errors, QStringList());
 }
 
 QTEST_APPLESS_MAIN(TestDisplayOptions)
