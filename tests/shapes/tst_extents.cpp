@@ -11,11 +11,11 @@ struct Bounds {
 };
 Q_DECLARE_METATYPE(Bounds)
 
-struct SolidSpec {
+struct PlacedSolid {
     int kind;
     QList<double> values;
 };
-using Solids = QList<SolidSpec>;
+using Solids = QList<PlacedSolid>;
 Q_DECLARE_METATYPE(Solids)
 
 namespace QTest {
@@ -86,10 +86,10 @@ void TestExtents::sheetBounds() {
     CTableau sheet;
     sheet.InitTableau(200, 50, 15, 60);
     std::int64_t column = 1;
-    for (const SolidSpec& spec : solids) {
-        auto cell = makeCell(spec.kind);
-        for (qsizetype i = 0; i < spec.values.size(); ++i)
-            cell->SetValNum(spec.values[i], i);
+    for (const PlacedSolid& solid : solids) {
+        auto cell = makeCell(solid.kind);
+        for (qsizetype i = 0; i < solid.values.size(); ++i)
+            cell->SetValNum(solid.values[i], i);
         QVERIFY(sheet.setCell(3, column++, cell));
     }
     sheet.ScanMinMax();
