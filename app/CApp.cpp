@@ -11,9 +11,12 @@
 #include "caracteristics.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStandardPaths>
 
 CApp::CApp() {
     Module1::SetMessagePresenter([](std::int64_t, const QString& text) {
@@ -98,6 +101,8 @@ bool CApp::_FichierOuvrir_Action() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.setDirectory(QFileInfo(documents).isDir() ? documents : QDir::homePath());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         Event_OpenDocument(dialog.selectedFiles().constFirst());
     return false;

@@ -19,11 +19,13 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStandardPaths>
 
 namespace {
 
@@ -466,7 +468,15 @@ bool Fenetre1::EnregistreSous() {
     const QString extension = QStringLiteral(".sdx");
     if (!windowTitle().endsWith(extension, Qt::CaseInsensitive))
         setWindowTitle(windowTitle() + extension);
-    const QString path = chooseSaveFile(this, mMenu::mSauvegarderSous(), windowTitle());
+    // The dialog opens in the document's folder, or the user's documents for a new one.
+    QString folder = QFileInfo(myFolderItem).absolutePath();
+    if (myFolderItem.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+    }
+    const QString path =
+        chooseSaveFile(this, mMenu::mSauvegarderSous(), QDir(folder).filePath(windowTitle()));
     if (path.isEmpty())
         return false;
     if (!saveTo(path))
