@@ -5,6 +5,7 @@
 #include "CTableau.h"
 #include "NumberText.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -13,6 +14,37 @@ namespace {
 // Groups and calls nested deeper than this are an error, so that no formula, however
 // deep, can exhaust the stack.
 constexpr int kMaxNesting = 256;
+
+// A number of up to 15 digits with at most one separator, read while it is scanned. Its
+// digits make an exact integer and the fraction an exact power of ten, so one division
+// gives the nearest double, as the full reading would.
+class ShortNumber {
+public:
+    void add(char16_t c) {
+        if (c >= u'0' && c <= u'9' && digits < kExactDigits) {
+            mantissa = mantissa * 10 + (c - u'0');
+            ++digits;
+            fractionDigits += separatorSeen;
+        } else if ((c == u'.' || c == u',') && !separatorSeen) {
+            separatorSeen = true;
+        } else {
+            digits = kNotShort;
+        }
+    }
+    bool isShort() const { return digits <= kExactDigits; }
+    double value() const { return static_cast<double>(mantissa) / kPowersOfTen[fractionDigits]; }
+
+private:
+    static constexpr int kExactDigits = 15;
+    static constexpr int kNotShort = kExactDigits + 1;
+    static constexpr std::array<double, kExactDigits + 1> kPowersOfTen = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool separatorSeen = false;
+};
 
 // Angles are degrees everywhere in this program, the sine's argument included.
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
@@ -89,6 +121,9 @@ double CTableau::evaluateFormula(QStringView text, bool& error, int depth) const
         QStringView inner;
         qsizetype plainBegin = -1;
         qsizetype plainEnd = -1;
+        // Numbers of up to 15 digits, the most common operand, are read on the way;
+        // anything else is handed to EvalBlocElem.
+        ShortNumber number;
         bool operandDone = false;
         while (!operandDone) {
             if (startsWithSin(text, p)) {
@@ -136,6 +171,7 @@ double CTableau::evaluateFormula(QStringView text, bool& error, int depth) const
             default:
                 if (plainBegin < 0)
                     plainBegin = p;
+                number.add(c);
                 ++p;
                 plainEnd = p;
                 atStart = false;
@@ -149,9 +185,12 @@ double CTableau::evaluateFormula(QStringView text, bool& error, int depth) const
         double value = 0.0;
         switch (form) {
         case OperandForm::Plain:
-            value = plainBegin < 0
-                        ? 0.0
-                        : EvalBlocElem(text.sliced(plainBegin, plainEnd - plainBegin), error);
+            if (plainBegin < 0)
+                value = 0.0;
+            else if (number.isShort())
+                value = number.value();
+            else
+                value = EvalBlocElem(text.sliced(plainBegin, plainEnd - plainBegin), error);
             break;
         case OperandForm::Group:
             value = depth >= kMaxNesting ? (error = true, 0.0)
@@ -251,11 +290,12 @@ double CTableau::evaluateReference(QStringView token, bool& error) const {
 
 double CTableau::LectureCellule(std::int64_t row, std::int64_t column, bool& error) const {
     error = false;
-    if (!contains(row, column)) {
+    const auto* position = slot(row, column);
+    if (!position) {
         error = true;
         return 0.0;
     }
-    const CCellule* content = borrowCell(row, column);
+    const CCellule* content = position->get();
     // Text cells, solids and empty positions read as 0.
     if (!content || content->Type != kind::Number)
         return 0.0;
