@@ -99,6 +99,9 @@ void TestFormulas::evaluation_data() {
     ok("product before difference", "2-3*4", -10);
     ok("division from the left", "8/2/2", 2);
     ok("product and division from the left", "8/2*2", 8);
+    ok("differences from the left", "1-2-3", -4);
+    ok("product resets the sign", "-2*3", -6);
+    ok("division resets the sign", "-8/2", -4);
     ok("group first", "(1+2)*3", 9);
     ok("division multiplies by the reciprocal", "5/3", 5.0 * (1.0 / 3.0));
     ok("sums in binary floating point", "0.1+0.2", 0.1 + 0.2);
