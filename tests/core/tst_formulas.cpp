@@ -1,0 +1,371 @@
+// The formula language: operators and signs, spaces, empty operands, groups, the sine,
+// numbers, references and their bounds, nesting limits, and the extracting routines.
+#include "CCelNum.h"
+#include "CCelText.h"
+#include "CTableau.h"
+#include "CellFactory.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double inf = std::numeric_limits<double>::infinity();
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+std::shared_ptr<CCellule> calculatedNumber(double value) {
+    auto cell = std::make_shared<CCelNum>();
+    cell->SetTEXT(QString::number(value), 0);
+    cell->SetValNum(value, 0);
+    cell->bCalcul = true;
+    return cell;
+}
+
+// A1 2, B1 3, B3 8, AA10 27.5, AX200 200.5; C1 a text, C2 a box, C3 a number never
+// calculated, C4 a number in error; D1 empty.
+CTableau fixtureSheet() {
+    CTableau sheet;
+    sheet.InitTableau(200, 50, 20, 80);
+    sheet.setCell(1, 1, calculatedNumber(2.0));
+    sheet.setCell(1, 2, calculatedNumber(3.0));
+    sheet.setCell(3, 2, calculatedNumber(8.0));
+    sheet.setCell(10, 27, calculatedNumber(27.5));
+    sheet.setCell(200, 50, calculatedNumber(200.5));
+    auto text = std::make_shared<CCelText>();
+    text->SetNom(QStringLiteral("12"));
+    sheet.setCell(1, 3, text);
+    auto box = makeCell(kind::Box);
+    box->bCalcul = true;
+    box->SetValNum(9.0, 0);
+    sheet.setCell(2, 3, box);
+    sheet.setCell(3, 3, std::make_shared<CCelNum>());
+    auto failed = std::make_shared<CCelNum>();
+    failed->bError = true;
+    failed->SetValNum(4.0, 0);
+    sheet.setCell(4, 3, failed);
+    return sheet;
+}
+
+// Exact unless a tolerance is given; NaN matches NaN, infinities match by sign.
+bool sameValue(double actual, double expected, double tolerance) {
+    if (std::isnan(expected))
+        return std::isnan(actual);
+    if (std::isinf(expected))
+        return actual == expected;
+    if (tolerance == 0.0)
+        return actual == expected;
+    return std::fabs(actual - expected) <= tolerance;
+}
+
+QString nested(const QString& open, int levels, const QString& inside, const QString& close) {
+    return open.repeated(levels) + inside + close.repeated(levels);
+}
+} // namespace
+
+class TestFormulas : public QObject {
+    Q_OBJECT
+private slots:
+    void evaluation_data();
+    void evaluation();
+    void nesting_data();
+    void nesting();
+    void longFlatFormula();
+    void groupExtraction_data();
+    void groupExtraction();
+    void callExtraction_data();
+    void callExtraction();
+    void referenceStates_data();
+    void referenceStates();
+    void evalFonctionOnItsOwn_data();
+    void evalFonctionOnItsOwn();
+};
+
+void TestFormulas::evaluation_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const auto ok = [](const char* name, const QString& formula, double value,
+                       double tolerance = 0.0) {
+        QTest::newRow(name) << formula << false << value << tolerance;
+    };
+    const auto fails = [](const char* name, const QString& formula) {
+        QTest::newRow(name) << formula << true << 0.0 << 0.0;
+    };
+    const double sineTolerance = 1e-12;
+
+    // Operators and their strength.
+    ok("product before sum", "2+3*4", 14);
+    ok("product before difference", "2-3*4", -10);
+    ok("division from the left", "8/2/2", 2);
+    ok("product and division from the left", "8/2*2", 8);
+    ok("differences from the left", "1-2-3", -4);
+    ok("product resets the sign", "-2*3", -6);
+    ok("division resets the sign", "-8/2", -4);
+    ok("group first", "(1+2)*3", 9);
+    ok("division multiplies by the reciprocal", "5/3", 5.0 * (1.0 / 3.0));
+    ok("sums in binary floating point", "0.1+0.2", 0.1 + 0.2);
+    ok("decimals and a group", "1.5*(2.25-0.5)/3", 1.5 * 1.75 * (1.0 / 3.0));
+    ok("division by zero", "1/0", inf);
+    ok("negative over zero", "-1/0", -inf);
+    ok("zero over zero", "0/0", notANumber);
+
+    // Signs: only before the first operand of a formula or a group.
+    ok("leading minus", "-5", -5);
+    ok("leading plus", "+5", 5);
+    ok("minus before a group", "-(1+2)", -3);
+    ok("sign at the start of a group", "2*(-3)", -6);
+    ok("signs in nested groups", "-(-(2))", 2);
+    ok("space before the sign", " -5", -5);
+    ok("space after the sign", "- 5", -5);
+    ok("product then minus ends an empty operand", "2*-3", -3);
+    ok("minus minus", "2--3", -1);
+    ok("plus minus", "3+-1", 2);
+    ok("two leading minuses", "--5", -5);
+    ok("leading plus then minus", "+-5", -5);
+    ok("leading minus then plus", "-+5", 5);
+    ok("sign alone", "-", 0);
+    ok("sign after an empty first operand", "*-5", -5);
+    ok("sign after a call as first operand", "sin(30)*-2", -2, sineTolerance);
+
+    // Empty operands count as 0.
+    ok("empty formula", "", 0);
+    ok("spaces only", "   ", 0);
+    ok("trailing plus", "5+", 5);
+    ok("trailing product", "5*", 0);
+    ok("empty first operand", "*5", 0);
+    ok("two operators", "2+*3", 2);
+
+    // Spaces are dropped anywhere.
+    ok("spaces anywhere", " 1 2 , 5 ", 12.5);
+    ok("space between digits", "1 2", 12);
+    ok("spaces around operators", "2 * 3 - 1", 5);
+    ok("space inside a reference", "A 1", 2);
+
+    // Numbers.
+    ok("point separator", "1.5", 1.5);
+    ok("comma separator", "1,5", 1.5);
+    ok("trailing separator", "1.", 1);
+    ok("leading point", ".5", 0.5);
+    ok("leading comma", ",5", 0.5);
+    ok("separator alone", ".", 0);
+    ok("leading zeros", "007", 7);
+    fails("two separators", "1.2.3");
+    fails("point and comma", "1,2.3");
+    fails("exponent notation", "1e5");
+    fails("dollar sign", "$5");
+    fails("percent sign", "5%");
+    fails("letters after digits", "12abc");
+    fails("equal sign inside the formula", "=5");
+    fails("non-ASCII letter", QString::fromUtf8("é1"));
+
+    // Groups.
+    ok("unclosed group", "(2", 2);
+    ok("nested unclosed groups", "(1+(2*3", 7);
+    ok("unclosed inner group", "((2)", 2);
+    ok("empty group", "()+1", 1);
+    ok("group replaces the digits before it", "2(3)", 3);
+    ok("space then operator after a group", "(2) *3", 6);
+    fails("closing parenthesis after digits", "2)");
+    fails("lone closing parenthesis", ")");
+    fails("closing parenthesis after an operator", "1+)");
+    fails("digits after a group", "(2)3");
+    fails("digit after a group and a space", "(2) 3");
+    fails("group after a group", "(2)(3)");
+    fails("extra closing parenthesis", "(2))");
+    fails("failing group", "(1.2.3)+1");
+
+    // The sine, in degrees, in any letter case.
+    ok("sine", "sin(30)", 0.5, sineTolerance);
+    ok("sine plus one", "sin(30)+1", 1.5, sineTolerance);
+    ok("upper-case sine", "SIN(30)", 0.5, sineTolerance);
+    ok("mixed-case sine", "Sin(30)", 0.5, sineTolerance);
+    ok("sine of a negative angle", "sin(-30)", -0.5, sineTolerance);
+    ok("sine of a reference", "sin(A1*15)", 0.5, sineTolerance);
+    ok("sine with a space before its parenthesis", "sin (30)", 0.5, sineTolerance);
+    ok("unclosed sine", "sin(30", 0.5, sineTolerance);
+    ok("sine of nothing", "sin()", 0);
+    ok("nested sines", "sin(sin(30)*60)", 0.5, sineTolerance);
+    ok("sine replaces the digits before it", "2sin(30)", 0.5, sineTolerance);
+    ok("sine replaces the letters before it", "asin(30)", 0.5, sineTolerance);
+    ok("minus before a sine", "-sin(90)", -1, sineTolerance);
+    ok("corpus: references and a sine", "-(A1+B1)*sin(30)", -2.5, sineTolerance);
+    fails("sine without parenthesis", "sin");
+    fails("sine followed by digits", "sin30");
+    fails("text between the name and the parenthesis", "sinx(30)");
+    fails("digits after a sine", "sin(30)2");
+    fails("group after a sine", "sin(30)(2)");
+    fails("failing sine argument", "sin(1.2.3)");
+
+    // References.
+    ok("lower-case reference", "a1", 2);
+    ok("upper-case reference", "A1", 2);
+    ok("two-letter column", "AA10", 27.5);
+    ok("last position", "AX200", 200.5);
+    ok("leading zero in the row", "a01", 2);
+    ok("corpus: references", "A1*2+B3/4", 6);
+    ok("corpus: references and a group", "AA10*(A1-B3)+2", -163);
+    fails("letter after the row", "A1B");
+    fails("letters only", "A");
+    fails("decimal row", "A1.5");
+    fails("row zero", "A0");
+    fails("column past the last", "AY1");
+    fails("row past the last", "A201");
+    fails("letters beyond a 64-bit column", "ZZZZZZZZZZZZZZZZZZZZZZZZZZ1");
+    fails("digits beyond a 64-bit row", "A999999999999999999999999999");
+}
+
+void TestFormulas::evaluation() {
+    QFETCH(QString, formula);
+    QFETCH(bool, fails);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    const CTableau sheet = fixtureSheet();
+    bool error = !fails;
+    const double value = sheet.EvalExpNum(formula, error);
+    QCOMPARE(error, fails);
+    if (!fails)
+        QVERIFY2(sameValue(value, expected, tolerance),
+                 qPrintable(QStringLiteral("got %1, expected %2")
+                                .arg(value, 0, 'g', 17)
+                                .arg(expected, 0, 'g', 17)));
+}
+
+void TestFormulas::nesting_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("256 groups") << nested("(", 256, "1", ")") << false << 1.0;
+    QTest::newRow("257 groups") << nested("(", 257, "1", ")") << true << 0.0;
+    QTest::newRow("257 unclosed groups") << nested("(", 257, "1", "") << true << 0.0;
+    QTest::newRow("256 sines") << nested("sin(", 256, "0", ")") << false << 0.0;
+    QTest::newRow("257 sines") << nested("sin(", 257, "0", ")") << true << 0.0;
+    QTest::newRow("groups and sines, 257 together")
+        << nested("(", 128, nested("sin(", 129, "0", ")"), ")") << true << 0.0;
+    QTest::newRow("20000 opening parentheses") << QString(20000, u'(') << true << 0.0;
+    QTest::newRow("256 groups one after another")
+        << QStringLiteral("(1)+").repeated(256) + QStringLiteral("1") << false << 257.0;
+}
+
+void TestFormulas::nesting() {
+    QFETCH(QString, formula);
+    QFETCH(bool, fails);
+    QFETCH(double, expected);
+    const CTableau sheet = fixtureSheet();
+    bool error = !fails;
+    const double value = sheet.EvalExpNum(formula, error);
+    QCOMPARE(error, fails);
+    if (!fails)
+        QCOMPARE(value, expected);
+}
+
+void TestFormulas::longFlatFormula() {
+    const CTableau sheet = fixtureSheet();
+    bool error = true;
+    const QString formula = QStringLiteral("1+").repeated(99999) + QStringLiteral("1");
+    QCOMPARE(sheet.EvalExpNum(formula, error), 100000.0);
+    QVERIFY(!error);
+}
+
+void TestFormulas::groupExtraction_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<QString>("inside");
+    QTest::addColumn<qint64>("after");
+    QTest::newRow("simple group") << "(2)+1" << qint64(1) << "2" << qint64(3);
+    QTest::newRow("nested group kept whole") << "((1)2)3" << qint64(1) << "(1)2" << qint64(6);
+    QTest::newRow("unclosed runs to the end") << "(2+(3" << qint64(1) << "2+(3" << qint64(5);
+    QTest::newRow("empty group") << "()" << qint64(1) << "" << qint64(2);
+    QTest::newRow("at the end") << "(" << qint64(1) << "" << qint64(1);
+}
+
+void TestFormulas::groupExtraction() {
+    QFETCH(QString, text);
+    QFETCH(qint64, start);
+    QFETCH(QString, inside);
+    QFETCH(qint64, after);
+    std::int64_t position = start;
+    QCOMPARE(CTableau::LectureParent(text, position).toString(), inside);
+    QCOMPARE(position, after);
+}
+
+void TestFormulas::callExtraction_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<qint64>("after");
+    QTest::newRow("call then operator") << "sin(30)+1"
+                                        << "sin(30" << qint64(7);
+    QTest::newRow("nested parentheses") << "sin((1))*2"
+                                        << "sin((1)" << qint64(8);
+    QTest::newRow("no parenthesis: the rest") << "sin30+1"
+                                              << "sin30+1" << qint64(7);
+    QTest::newRow("unclosed: the rest") << "sin(30+1"
+                                        << "sin(30+1" << qint64(8);
+    QTest::newRow("closing first does not end it") << "sin)((2)+1"
+                                                   << "sin)((2" << qint64(8);
+}
+
+void TestFormulas::callExtraction() {
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(qint64, after);
+    std::int64_t position = 0;
+    QCOMPARE(CTableau::LectureFonction(text, position).toString(), call);
+    QCOMPARE(position, after);
+}
+
+void TestFormulas::referenceStates_data() {
+    QTest::addColumn<qint64>("row");
+    QTest::addColumn<qint64>("column");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("calculated number") << qint64(1) << qint64(1) << false << 2.0;
+    QTest::newRow("text cell holding digits") << qint64(1) << qint64(3) << false << 0.0;
+    QTest::newRow("solid") << qint64(2) << qint64(3) << false << 0.0;
+    QTest::newRow("number never calculated") << qint64(3) << qint64(3) << true << 0.0;
+    QTest::newRow("number in error") << qint64(4) << qint64(3) << true << 0.0;
+    QTest::newRow("empty position") << qint64(1) << qint64(4) << false << 0.0;
+    QTest::newRow("row 0") << qint64(0) << qint64(1) << true << 0.0;
+    QTest::newRow("column 0") << qint64(1) << qint64(0) << true << 0.0;
+    QTest::newRow("past the last row") << qint64(201) << qint64(1) << true << 0.0;
+    QTest::newRow("past the last column") << qint64(1) << qint64(51) << true << 0.0;
+    QTest::newRow("negative row") << qint64(-1) << qint64(1) << true << 0.0;
+}
+
+void TestFormulas::referenceStates() {
+    QFETCH(qint64, row);
+    QFETCH(qint64, column);
+    QFETCH(bool, fails);
+    QFETCH(double, expected);
+    const CTableau sheet = fixtureSheet();
+    bool error = !fails;
+    const double value = sheet.LectureCellule(row, column, error);
+    QCOMPARE(error, fails);
+    if (!fails)
+        QCOMPARE(value, expected);
+}
+
+void TestFormulas::evalFonctionOnItsOwn_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("as extracted") << "sin(90" << false << 1.0;
+    QTest::newRow("argument with a group") << "sin((45+45)" << false << 1.0;
+    QTest::newRow("not a sine") << "cos(0" << true << 0.0;
+    QTest::newRow("no parenthesis") << "sin90" << true << 0.0;
+}
+
+void TestFormulas::evalFonctionOnItsOwn() {
+    QFETCH(QString, call);
+    QFETCH(bool, fails);
+    QFETCH(double, expected);
+    const CTableau sheet = fixtureSheet();
+    bool error = !fails;
+    const double value = sheet.EvalFonction(call, error);
+    QCOMPARE(error, fails);
+    if (!fails)
+        QVERIFY(std::fabs(value - expected) < 1e-12);
+}
+
+QTEST_GUILESS_MAIN(TestFormulas)
+#include "tst_formulas.moc"

@@ -1,0 +1,278 @@
+// Recalculation: one cell's parameters and flags, the passes over the sheet, the stale
+// read it allows, and the change notification at the end.
+#include "CCelNum.h"
+#include "CCelText.h"
+#include "CTableau.h"
+#include "CellFactory.h"
+
+#include <QTest>
+
+namespace {
+CTableau emptySheet(std::int64_t rows = 10, std::int64_t columns = 10) {
+    CTableau sheet;
+    sheet.InitTableau(rows, columns, 20, 80);
+    return sheet;
+}
+
+// A number cell as just typed: not calculated.
+std::shared_ptr<CCellule> typed(CTableau& sheet, std::int64_t row, std::int64_t column,
+                                const QString& formula) {
+    auto cell = std::make_shared<CCelNum>();
+    cell->SetTEXT(formula, 0);
+    sheet.setCell(row, column, cell);
+    return cell;
+}
+
+struct CellState {
+    double value;
+    bool calculated;
+    bool inError;
+};
+
+CellState state(const CTableau& sheet, std::int64_t row, std::int64_t column) {
+    const auto cell = sheet.cell(row, column);
+    return {cell->GetValNum(0), cell->bCalcul, cell->bError};
+}
+} // namespace
+
+class TestRecalculation : public QObject {
+    Q_OBJECT
+private slots:
+    void numberCell_data();
+    void numberCell();
+    void textCellAndEmptyPositionAreLeftAlone();
+    void solidWithOneFailingParameter();
+    void solidDefaultsCalculate_data();
+    void solidDefaultsCalculate();
+    void chainOfThreeTakesThreePasses();
+    void chainLongerThanSixStaysInErrorThenCarriesOn();
+    void selfReferenceIsAlwaysInError();
+    void cycleStaysInError();
+    void staleReadIsKept();
+    void sheetWithoutFailureTakesOnePass();
+    void calculMarksTheSheetCalculatedAndTellsListeners();
+    void listenersCanBeRemovedWhileBeingTold();
+};
+
+void TestRecalculation::numberCell_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<double>("value");
+    QTest::newRow("number") << "12" << false << 12.0;
+    QTest::newRow("formula") << "=2*3" << false << 6.0;
+    QTest::newRow("equal sign alone") << "=" << false << 0.0;
+    QTest::newRow("only one equal sign stripped") << "==5" << true << 0.0;
+    QTest::newRow("minus after the equal sign") << "=-5" << false << -5.0;
+    QTest::newRow("invalid entry") << "12abc" << true << 0.0;
+    QTest::newRow("closing parenthesis") << "=2)" << true << 0.0;
+    QTest::newRow("reference to a calculated cell") << "=A1*2" << false << 14.0;
+}
+
+void TestRecalculation::numberCell() {
+    QFETCH(QString, formula);
+    QFETCH(bool, fails);
+    QFETCH(double, value);
+    CTableau sheet = emptySheet();
+    auto a1 = typed(sheet, 1, 1, "7");
+    QVERIFY(!sheet.CalculCell(1, 1));
+    auto cell = typed(sheet, 2, 2, formula);
+    cell->SetValNum(99.0, 0); // a stale value, replaced in any case
+    QCOMPARE(sheet.CalculCell(2, 2), fails);
+    QCOMPARE(cell->GetValNum(0), value);
+    QCOMPARE(cell->bCalcul, !fails);
+    QCOMPARE(cell->bError, fails);
+    QCOMPARE(cell->GetText(0), formula); // the stored formula keeps its "="
+}
+
+void TestRecalculation::textCellAndEmptyPositionAreLeftAlone() {
+    CTableau sheet = emptySheet();
+    auto text = std::make_shared<CCelText>();
+    text->SetNom("=1+1");
+    text->bCalcul = false; // as read from a file: no calculation touches it
+    sheet.setCell(1, 1, text);
+    QVERIFY(!sheet.CalculCell(1, 1));
+    QVERIFY(!text->bCalcul);
+    QVERIFY(!text->bError);
+    QVERIFY(!sheet.CalculCell(1, 2));
+    QVERIFY(!sheet.CalculCell(0, 0));
+    QVERIFY(!sheet.CalculCell(11, 1));
+}
+
+void TestRecalculation::solidWithOneFailingParameter() {
+    CTableau sheet = emptySheet();
+    typed(sheet, 1, 1, "4");
+    QVERIFY(!sheet.CalculCell(1, 1));
+    auto box = makeCell(kind::Box);
+    QCOMPARE(box->NbVal, 9);
+    for (int i = 0; i < box->NbVal; ++i)
+        box->SetTEXT(QStringLiteral("=A1+%1").arg(i), i);
+    box->SetTEXT("=1.2.3", 4);
+    for (int i = 0; i < box->NbVal; ++i)
+        box->SetValNum(-1.0, i);
+    sheet.setCell(2, 1, box);
+
+    QVERIFY(sheet.CalculCell(2, 1));
+    QVERIFY(box->bError);
+    QVERIFY(!box->bCalcul);
+    for (int i = 0; i < box->NbVal; ++i)
+        QCOMPARE(box->GetValNum(i), i == 4 ? 0.0 : 4.0 + i);
+}
+
+void TestRecalculation::solidDefaultsCalculate_data() {
+    QTest::addColumn<qint64>("kindCode");
+    QTest::newRow("point") << qint64(kind::Point);
+    QTest::newRow("line") << qint64(kind::Line);
+    QTest::newRow("plane in X") << qint64(kind::PlaneX);
+    QTest::newRow("plane in Y") << qint64(kind::PlaneY);
+    QTest::newRow("plane in Z") << qint64(kind::PlaneZ);
+    QTest::newRow("box") << qint64(kind::Box);
+    QTest::newRow("cylinder") << qint64(kind::Cylinder);
+}
+
+void TestRecalculation::solidDefaultsCalculate() {
+    QFETCH(qint64, kindCode);
+    CTableau sheet = emptySheet();
+    auto solid = makeCell(kindCode);
+    sheet.setCell(1, 1, solid);
+    QVERIFY(!sheet.CalculCell(1, 1));
+    QVERIFY(solid->bCalcul);
+    QVERIFY(!solid->bError);
+    for (int i = 0; i < solid->NbVal; ++i) {
+        bool error = true;
+        QString formula = solid->GetText(i);
+        if (formula.startsWith(u'='))
+            formula.remove(0, 1);
+        QCOMPARE(solid->GetValNum(i), sheet.EvalExpNum(formula, error));
+    }
+}
+
+void TestRecalculation::chainOfThreeTakesThreePasses() {
+    CTableau sheet = emptySheet();
+    typed(sheet, 1, 1, "=B1");
+    typed(sheet, 1, 2, "=C1");
+    typed(sheet, 1, 3, "5");
+    QCOMPARE(sheet.Calcul(), 3);
+    for (std::int64_t column = 1; column <= 3; ++column) {
+        const CellState s = state(sheet, 1, column);
+        QCOMPARE(s.value, 5.0);
+        QVERIFY(s.calculated);
+        QVERIFY(!s.inError);
+    }
+}
+
+void TestRecalculation::chainLongerThanSixStaysInErrorThenCarriesOn() {
+    // A1 = B1 + 1, B1 = C1 + 1, … H1 = 1: each pass calculates one more cell from the right.
+    CTableau sheet = emptySheet();
+    const int length = 8;
+    for (int column = 1; column < length; ++column)
+        typed(sheet, 1, column, QStringLiteral("=") + QChar(u'A' + column) + QStringLiteral("1+1"));
+    typed(sheet, 1, length, "1");
+
+    QCOMPARE(sheet.Calcul(), 6);
+    for (int column = 1; column <= length; ++column) {
+        const CellState s = state(sheet, 1, column);
+        const bool reached = column > length - 6;
+        QCOMPARE(s.inError, !reached);
+        QCOMPARE(s.calculated, reached);
+        QCOMPARE(s.value, reached ? double(length - column + 1) : 0.0);
+    }
+
+    QCOMPARE(sheet.Calcul(), 2);
+    for (int column = 1; column <= length; ++column) {
+        const CellState s = state(sheet, 1, column);
+        QVERIFY(s.calculated);
+        QCOMPARE(s.value, double(length - column + 1));
+    }
+}
+
+void TestRecalculation::selfReferenceIsAlwaysInError() {
+    CTableau sheet = emptySheet();
+    auto a1 = typed(sheet, 1, 1, "5");
+    sheet.Calcul();
+    QCOMPARE(a1->GetValNum(0), 5.0);
+    a1->SetTEXT("=A1+1", 0);
+    QCOMPARE(sheet.Calcul(), 6);
+    QVERIFY(a1->bError);
+    QCOMPARE(a1->GetValNum(0), 0.0);
+    QCOMPARE(sheet.Calcul(), 6);
+    QVERIFY(a1->bError);
+}
+
+void TestRecalculation::cycleStaysInError() {
+    CTableau sheet = emptySheet();
+    typed(sheet, 1, 1, "=B1+1");
+    typed(sheet, 1, 2, "=A1+1");
+    typed(sheet, 2, 1, "=3");
+    QCOMPARE(sheet.Calcul(), 6);
+    QVERIFY(state(sheet, 1, 1).inError);
+    QVERIFY(state(sheet, 1, 2).inError);
+    QCOMPARE(state(sheet, 2, 1).value, 3.0); // the rest of the sheet still calculates
+}
+
+void TestRecalculation::staleReadIsKept() {
+    // A1 = C1 and C1 = B1 were calculated when B1 held 3; then 7 is typed into B1.
+    CTableau sheet = emptySheet();
+    typed(sheet, 1, 1, "=C1");
+    auto b1 = typed(sheet, 1, 2, "3");
+    typed(sheet, 1, 3, "=B1");
+    sheet.Calcul();
+    QCOMPARE(state(sheet, 1, 1).value, 3.0);
+    b1->SetTEXT("7", 0);
+
+    QCOMPARE(sheet.Calcul(), 1);
+    QCOMPARE(state(sheet, 1, 1).value, 3.0); // read C1 before this pass reached it
+    QVERIFY(!state(sheet, 1, 1).inError);
+    QCOMPARE(state(sheet, 1, 3).value, 7.0);
+
+    QCOMPARE(sheet.Calcul(), 1);
+    QCOMPARE(state(sheet, 1, 1).value, 7.0);
+}
+
+void TestRecalculation::sheetWithoutFailureTakesOnePass() {
+    CTableau sheet = emptySheet();
+    typed(sheet, 1, 1, "1");
+    typed(sheet, 1, 2, "=A1+1");
+    typed(sheet, 2, 1, "=B1*10");
+    QCOMPARE(sheet.Calcul(), 1);
+    QCOMPARE(state(sheet, 2, 1).value, 20.0);
+}
+
+void TestRecalculation::calculMarksTheSheetCalculatedAndTellsListeners() {
+    CTableau sheet = emptySheet();
+    auto a1 = typed(sheet, 1, 1, "=A1");
+    sheet.bCalcul = false;
+    int told = 0;
+    bool calculatedWhenTold = false;
+    const auto id = sheet.addChangeListener([&] {
+        ++told;
+        calculatedWhenTold = sheet.bCalcul;
+    });
+    sheet.Calcul();
+    QCOMPARE(told, 1); // once at the end, not once per pass
+    QVERIFY(calculatedWhenTold);
+    QVERIFY(sheet.bCalcul); // also with a cell still in error
+    QVERIFY(a1->bError);
+
+    sheet.removeChangeListener(id);
+    sheet.Calcul();
+    QCOMPARE(told, 1);
+}
+
+void TestRecalculation::listenersCanBeRemovedWhileBeingTold() {
+    CTableau sheet = emptySheet();
+    int first = 0;
+    int second = 0;
+    std::uint64_t firstId = 0;
+    firstId = sheet.addChangeListener([&] {
+        ++first;
+        sheet.removeChangeListener(firstId);
+    });
+    sheet.addChangeListener([&] { ++second; });
+    sheet.Calcul();
+    sheet.Calcul();
+    QCOMPARE(first, 1);
+    QCOMPARE(second, 2);
+}
+
+QTEST_GUILESS_MAIN(TestRecalculation)
+#include "tst_recalculation.moc"
