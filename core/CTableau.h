@@ -16,6 +16,11 @@ class CCellule;
 class CTableau {
 public:
     CTableau() = default;
+    // A sheet is shared, never copied: a copy would carry the listeners of its windows.
+    CTableau(const CTableau&) = delete;
+    CTableau& operator=(const CTableau&) = delete;
+    CTableau(CTableau&&) = default;
+    CTableau& operator=(CTableau&&) = default;
 
     std::int64_t NbColonnes = 0;
     std::int64_t NbRangees = 0;
