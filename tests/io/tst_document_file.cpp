@@ -90,8 +90,8 @@ private:
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     // Every entry of the test folder, to see that no temporary file is left.
     QStringList entries() const {
-        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                             QDir::NoDotAndDotDot);
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 };
 
