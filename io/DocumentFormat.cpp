@@ -83,13 +83,32 @@ bool writeInt32s(QDataStream& out, std::initializer_list<std::int64_t> values) {
     return out.status() == QDataStream::Ok;
 }
 
+// Appends to a byte array with none of a random-access device's position keeping: the
+// records are written in many small pieces.
+class AppendDevice : public QIODevice {
+public:
+    explicit AppendDevice(QByteArray& bytes) : bytes(bytes) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        bytes.append(data, length);
+        return length;
+    }
+
+private:
+    QByteArray& bytes;
+};
+
 // The whole document in memory, or nothing when any part of it cannot be written.
 bool encodeDocument(const CTableau& sheet, QByteArray& bytes) {
     if (!isSide(sheet.NbRangees) || !isSide(sheet.NbColonnes))
         return false;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
+    AppendDevice device(bytes);
+    QDataStream out(&device);
     useFileNumberFormat(out);
     if (!writeInt32s(out,
                      {sheet.NbRangees, sheet.NbColonnes, sheet.HautRangees, sheet.LargColonnes}))
@@ -179,6 +198,8 @@ bool SaveTableau(const CTableau& sheet, QDataStream& out) {
 }
 
 ReadResult ReadTableau(CTableau& sheet, QDataStream& in) {
+    if (!in.device())
+        return ReadResult::HeaderRefused;
     useFileNumberFormat(in);
     qint32 rows = 0, columns = 0, rowHeight = 0, columnWidth = 0;
     in >> rows >> columns >> rowHeight >> columnWidth;
@@ -186,13 +207,22 @@ ReadResult ReadTableau(CTableau& sheet, QDataStream& in) {
         std::int64_t(rows) * columns * minBytesPerPosition > bytesLeft(in))
         return ReadResult::HeaderRefused;
 
+    // The rest of the document in memory, read through a device without a buffer of its
+    // own: the many small reads of the records then cost a copy each, not a trip through
+    // the device's buffer. The header has shown the bytes are there.
+    QByteArray rest = in.device()->read(bytesLeft(in));
+    QBuffer restDevice(&rest);
+    restDevice.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QDataStream body(&restDevice);
+    useFileNumberFormat(body);
+
     sheet.InitTableau(rows, columns,
                       inRangeOr(rowHeight, document::MinRowHeight, document::MaxRowHeight,
                                 document::DefaultRowHeight),
                       inRangeOr(columnWidth, document::MinColumnWidth, document::MaxColumnWidth,
                                 document::DefaultColumnWidth));
-    const ReadResult positions = readPositions(sheet, in);
+    const ReadResult positions = readPositions(sheet, body);
     if (positions != ReadResult::Complete)
         return positions;
-    return readTrailer(sheet, in);
+    return readTrailer(sheet, body);
 }

@@ -94,6 +94,7 @@ private slots:
     void damagedDocuments();
     void refusedHeaders_data();
     void refusedHeaders();
+    void streamWithoutDevice();
     void largestSidesAreAccepted();
     void bytesAfterTheTrailerAreIgnored();
 
@@ -457,6 +458,13 @@ void TestDocumentFormat::refusedHeaders() {
     QVERIFY(back.cell(2, 2));
     QCOMPARE(back.AffContour, 0);
     QCOMPARE(back.xCell, 3);
+}
+
+void TestDocumentFormat::streamWithoutDevice() {
+    CTableau back = sentinelSheet();
+    QDataStream in;
+    QCOMPARE(ReadTableau(back, in), ReadResult::HeaderRefused);
+    QCOMPARE(back.NbRangees, 7);
 }
 
 void TestDocumentFormat::largestSidesAreAccepted() {
