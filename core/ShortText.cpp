@@ -63,4 +63,14 @@ bool read(QDataStream& in, QString& text) {
     return true;
 }
 
+qsizetype decode(const char* bytes, qsizetype size, QString& text) {
+    if (size < 1)
+        return -1;
+    const qsizetype length = static_cast<quint8>(bytes[0]);
+    if (size < 1 + length)
+        return -1;
+    text = QString::fromUtf8(bytes + 1, length);
+    return 1 + length;
+}
+
 } // namespace shorttext

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QDataStream;
 
@@ -14,4 +15,6 @@ bool fits(const QString& text);
 bool write(QDataStream& out, const QString& text);
 // False when the stream ends before the text does.
 bool read(QDataStream& in, QString& text);
+// The field at the start of `size` bytes: the bytes it takes, or -1 when they end before it.
+qsizetype decode(const char* bytes, qsizetype size, QString& text);
 } // namespace shorttext
