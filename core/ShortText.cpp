@@ -51,18 +51,6 @@ bool write(QDataStream& out, const QString& text) {
     return writeField(out, bytes.constData(), bytes.size());
 }
 
-bool read(QDataStream& in, QString& text) {
-    quint8 length = 0;
-    in >> length;
-    char bytes[MaxBytes];
-    if (in.status() != QDataStream::Ok || in.readRawData(bytes, length) != length) {
-        in.setStatus(QDataStream::ReadPastEnd);
-        return false;
-    }
-    text = QString::fromUtf8(bytes, length);
-    return true;
-}
-
 qsizetype decode(const char* bytes, qsizetype size, QString& text) {
     if (size < 1)
         return -1;
