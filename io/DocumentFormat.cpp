@@ -5,9 +5,9 @@
 #include "CellFactory.h"
 #include "MessageErreur.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QIODevice>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -207,22 +207,13 @@ ReadResult ReadTableau(CTableau& sheet, QDataStream& in) {
         std::int64_t(rows) * columns * minBytesPerPosition > bytesLeft(in))
         return ReadResult::HeaderRefused;
 
-    // The rest of the document in memory, read through a device without a buffer of its
-    // own: the many small reads of the records then cost a copy each, not a trip through
-    // the device's buffer. The header has shown the bytes are there.
-    QByteArray rest = in.device()->read(bytesLeft(in));
-    QBuffer restDevice(&rest);
-    restDevice.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    QDataStream body(&restDevice);
-    useFileNumberFormat(body);
-
     sheet.InitTableau(rows, columns,
                       inRangeOr(rowHeight, document::MinRowHeight, document::MaxRowHeight,
                                 document::DefaultRowHeight),
                       inRangeOr(columnWidth, document::MinColumnWidth, document::MaxColumnWidth,
                                 document::DefaultColumnWidth));
-    const ReadResult positions = readPositions(sheet, body);
+    const ReadResult positions = readPositions(sheet, in);
     if (positions != ReadResult::Complete)
         return positions;
-    return readTrailer(sheet, body);
+    return readTrailer(sheet, in);
 }
