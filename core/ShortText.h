@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QDataStream;
 
@@ -12,6 +13,6 @@ inline constexpr int MaxBytes = 255;
 bool fits(const QString& text);
 // False when the text does not fit (nothing is written) or the stream refused bytes.
 bool write(QDataStream& out, const QString& text);
-// False when the stream ends before the text does.
-bool read(QDataStream& in, QString& text);
+// The field at the start of `size` bytes: the bytes it takes, or -1 when they end before it.
+qsizetype decode(const char* bytes, qsizetype size, QString& text);
 } // namespace shorttext

@@ -5,9 +5,9 @@
 #include "CellFactory.h"
 #include "MessageErreur.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QIODevice>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -83,13 +83,32 @@ bool writeInt32s(QDataStream& out, std::initializer_list<std::int64_t> values) {
     return out.status() == QDataStream::Ok;
 }
 
+// Appends to a byte array with none of a random-access device's position keeping: the
+// records are written in many small pieces.
+class AppendDevice : public QIODevice {
+public:
+    explicit AppendDevice(QByteArray& bytes) : bytes(bytes) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        bytes.append(data, length);
+        return length;
+    }
+
+private:
+    QByteArray& bytes;
+};
+
 // The whole document in memory, or nothing when any part of it cannot be written.
 bool encodeDocument(const CTableau& sheet, QByteArray& bytes) {
     if (!isSide(sheet.NbRangees) || !isSide(sheet.NbColonnes))
         return false;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
+    AppendDevice device(bytes);
+    QDataStream out(&device);
     useFileNumberFormat(out);
     if (!writeInt32s(out,
                      {sheet.NbRangees, sheet.NbColonnes, sheet.HautRangees, sheet.LargColonnes}))
@@ -179,6 +198,8 @@ bool SaveTableau(const CTableau& sheet, QDataStream& out) {
 }
 
 ReadResult ReadTableau(CTableau& sheet, QDataStream& in) {
+    if (!in.device())
+        return ReadResult::HeaderRefused;
     useFileNumberFormat(in);
     qint32 rows = 0, columns = 0, rowHeight = 0, columnWidth = 0;
     in >> rows >> columns >> rowHeight >> columnWidth;

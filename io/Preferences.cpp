@@ -131,10 +131,11 @@ bool save(const Preferences& values, const QString& path) {
         return false;
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, as for documents: a write that fails inside commit() goes unnoticed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray text = format(values);
-    if (file.write(text) != text.size())
+    if (file.write(text) != text.size() || file.error() != QFileDevice::NoError)
         return false;
     return file.commit();
 }

@@ -19,6 +19,8 @@ using namespace documentbytes;
 using document::ReadResult;
 
 Q_DECLARE_METATYPE(ReadResult)
+Q_DECLARE_METATYPE(QDataStream::ByteOrder)
+Q_DECLARE_METATYPE(QDataStream::FloatingPointPrecision)
 Q_DECLARE_METATYPE(std::shared_ptr<CCellule>)
 
 namespace {
@@ -82,6 +84,8 @@ private slots:
     void readingResetsWhatIsNotStored();
     void readingDoesNotRecalculate();
     void shortCylinderIsCompleted();
+    void recordFollowsTheStreamsNumberFormat_data();
+    void recordFollowsTheStreamsNumberFormat();
 
     void trailerReadBack_data();
     void trailerReadBack();
@@ -94,6 +98,7 @@ private slots:
     void damagedDocuments();
     void refusedHeaders_data();
     void refusedHeaders();
+    void streamWithoutDevice();
     void largestSidesAreAccepted();
     void bytesAfterTheTrailerAreIgnored();
 
@@ -298,6 +303,56 @@ void TestDocumentFormat::shortCylinderIsCompleted() {
     QCOMPARE(back.cell(1, 1)->NbVal, 1);
 }
 
+void TestDocumentFormat::recordFollowsTheStreamsNumberFormat_data() {
+    QTest::addColumn<QDataStream::ByteOrder>("order");
+    QTest::addColumn<QDataStream::FloatingPointPrecision>("precision");
+    QTest::addColumn<int>("recordSize");
+    const int doubles = 4 + 4 + 3 + 4 * (2 + 8);
+    QTest::newRow("big-endian doubles")
+        << QDataStream::BigEndian << QDataStream::DoublePrecision << doubles;
+    QTest::newRow("little-endian doubles")
+        << QDataStream::LittleEndian << QDataStream::DoublePrecision << doubles;
+    QTest::newRow("big-endian singles")
+        << QDataStream::BigEndian << QDataStream::SinglePrecision << doubles - 4 * 4;
+    QTest::newRow("little-endian singles")
+        << QDataStream::LittleEndian << QDataStream::SinglePrecision << doubles - 4 * 4;
+}
+
+void TestDocumentFormat::recordFollowsTheStreamsNumberFormat() {
+    // A cell's record on its own, in whatever format the stream is set to.
+    QFETCH(QDataStream::ByteOrder, order);
+    QFETCH(QDataStream::FloatingPointPrecision, precision);
+    QFETCH(int, recordSize);
+    const auto point = makeCell(kind::Point);
+    point->SetNom(QStringLiteral("pt"));
+    for (int i = 0; i < 4; ++i) {
+        point->SetTEXT(QString::number(i), i);
+        point->SetValNum(-1.5 + i * 1024.25, i);
+    }
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        out.setByteOrder(order);
+        out.setFloatingPointPrecision(precision);
+        QVERIFY(point->Write(out));
+    }
+    QCOMPARE(bytes.size(), recordSize);
+    QCOMPARE(bytes.left(4),
+             order == QDataStream::BigEndian ? int32(10) : QByteArray("\x0a\0\0\0", 4));
+
+    bytes += "next";
+    QDataStream in(bytes);
+    in.setByteOrder(order);
+    in.setFloatingPointPrecision(precision);
+    const auto back = makeCell(kind::Point);
+    QVERIFY(back->Read(in));
+    QCOMPARE(sheetcomparison::cellDifference(*point, *back), QString());
+    // The stream stands just after the record.
+    QCOMPARE(in.device()->readAll(), QByteArray("next"));
+}
+
 void TestDocumentFormat::trailerReadBack_data() {
     QTest::addColumn<QList<int>>("stored");
     QTest::addColumn<QList<int>>("read");
@@ -457,6 +512,13 @@ void TestDocumentFormat::refusedHeaders() {
     QVERIFY(back.cell(2, 2));
     QCOMPARE(back.AffContour, 0);
     QCOMPARE(back.xCell, 3);
+}
+
+void TestDocumentFormat::streamWithoutDevice() {
+    CTableau back = sentinelSheet();
+    QDataStream in;
+    QCOMPARE(ReadTableau(back, in), ReadResult::HeaderRefused);
+    QCOMPARE(back.NbRangees, 7);
 }
 
 void TestDocumentFormat::largestSidesAreAccepted() {
