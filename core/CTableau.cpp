@@ -14,7 +14,9 @@ void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
     xCell = 1;
     yCell = 1;
 
-    storedRows = nbRangees > 0 && nbColonnes > 0 ? nbRangees : 0;
+    const bool storable =
+        nbRangees > 0 && nbColonnes > 0 && nbRangees <= MaxSide && nbColonnes <= MaxSide;
+    storedRows = storable ? nbRangees : 0;
     storedColumns = storedRows > 0 ? nbColonnes : 0;
     Data.clear();
     Data.resize(static_cast<std::size_t>(storedRows * storedColumns));
@@ -29,6 +31,8 @@ void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
 }
 
 void CTableau::NextColonne() {
+    if (!hasCurrentCell())
+        return;
     if (xCell < NbColonnes) {
         ++xCell;
     } else {
@@ -38,6 +42,8 @@ void CTableau::NextColonne() {
 }
 
 void CTableau::NextRangee() {
+    if (!hasCurrentCell())
+        return;
     if (yCell < NbRangees)
         ++yCell;
     else
@@ -45,6 +51,8 @@ void CTableau::NextRangee() {
 }
 
 void CTableau::PrecColonne() {
+    if (!hasCurrentCell())
+        return;
     if (xCell > 1) {
         --xCell;
     } else {
@@ -54,6 +62,8 @@ void CTableau::PrecColonne() {
 }
 
 void CTableau::PrecRangee() {
+    if (!hasCurrentCell())
+        return;
     if (yCell > 1)
         --yCell;
     else

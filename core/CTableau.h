@@ -44,12 +44,16 @@ public:
     std::int64_t LargColonnes = 0;
     std::int64_t HautRangees = 0;
 
+    // The most rows, and the most columns, a sheet may have.
+    static constexpr std::int64_t MaxSide = 65536;
+
     // Gives the sheet its size and geometry, empties it and makes A1 current.
-    // Negative counts give a sheet with no positions.
+    // Negative counts, or counts beyond MaxSide, give a sheet with no positions.
     void InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes, std::int64_t hautRangees,
                      std::int64_t largColonnes);
 
-    // Move the current cell, wrapping at the edges of the sheet.
+    // Move the current cell, wrapping at the edges of the sheet. Nothing moves when the
+    // current cell is outside the sheet (a sheet with no positions).
     void NextColonne();
     void NextRangee();
     void PrecColonne();

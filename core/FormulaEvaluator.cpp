@@ -75,6 +75,7 @@ inline bool startsWithSin(QStringView text, qsizetype p) {
 // Scans a parenthesised run from p with the given depth, stopping at the ")" that brings
 // the depth to 0 (excluded) or at the end. p ends past that ")".
 QStringView readBalanced(QStringView text, std::int64_t& position, int depth) {
+    position = std::clamp<std::int64_t>(position, 0, text.size());
     const qsizetype start = position;
     qsizetype p = position;
     const qsizetype end = text.size();
@@ -288,7 +289,7 @@ double CTableau::evaluateFormula(QStringView text, bool& error, int depth) const
             return 0.0;
 
         // Division multiplies by pow(value, -1): 1/0 is an infinity, 0/0 not a number.
-        term = sign * term * (divide ? 1.0 / value : value);
+        term = sign * term * (divide ? std::pow(value, -1.0) : value);
 
         // Operator.
         for (;;) {
@@ -321,6 +322,8 @@ double CTableau::evaluateFormula(QStringView text, bool& error, int depth) const
 
 double CTableau::EvalBlocElem(QStringView token, bool& error) const {
     error = false;
+    while (!token.isEmpty() && token.front() == u' ')
+        token = token.sliced(1);
     if (Module1::Caractere(token))
         return evaluateReference(token, error);
     double value = 0.0;

@@ -121,7 +121,8 @@ bool encodeDocument(const CTableau& sheet, QByteArray& bytes) {
                 continue;
             }
             const std::int64_t code = content->GetType();
-            if (!isKnownKind(code))
+            // A record the reader would refuse is never written.
+            if (!isKnownKind(code) || content->NbVal > parameterCount(code))
                 return false;
             out << static_cast<qint32>(code);
             if (!content->Write(out))

@@ -8,6 +8,28 @@
 #include "CCelPt.h"
 #include "CCelText.h"
 
+std::int32_t parameterCount(std::int64_t kindCode) {
+    switch (kindCode) {
+    case kind::Text:
+        return 0;
+    case kind::Number:
+        return 1;
+    case kind::Point:
+        return 4;
+    case kind::Line:
+        return 6;
+    case kind::PlaneX:
+    case kind::PlaneY:
+    case kind::PlaneZ:
+        return 8;
+    case kind::Box:
+    case kind::Cylinder:
+        return 9;
+    default:
+        return -1;
+    }
+}
+
 std::shared_ptr<CCellule> makeCell(std::int64_t kindCode) {
     switch (kindCode) {
     case kind::Text:

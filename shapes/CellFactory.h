@@ -9,3 +9,6 @@ class CCellule;
 
 // Null for any code that is not a kind (0 included).
 std::shared_ptr<CCellule> makeCell(std::int64_t kindCode);
+
+// The number of parameters a kind has; -1 for any code that is not a kind.
+std::int32_t parameterCount(std::int64_t kindCode);

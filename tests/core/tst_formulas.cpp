@@ -76,6 +76,7 @@ private slots:
     void callExtraction();
     void referenceStates_data();
     void referenceStates();
+    void evalBlocElemSkipsSpaces();
     void evalFonctionOnItsOwn_data();
     void evalFonctionOnItsOwn();
 };
@@ -103,9 +104,16 @@ void TestFormulas::evaluation_data() {
     ok("product resets the sign", "-2*3", -6);
     ok("division resets the sign", "-8/2", -4);
     ok("group first", "(1+2)*3", 9);
-    ok("division multiplies by the reciprocal", "5/3", 5.0 * (1.0 / 3.0));
+    // pow computed at run time, as the evaluator does (a constant could be folded by the
+    // compiler with another rounding).
+    const auto reciprocal = [](double value) {
+        volatile double v = value;
+        return std::pow(v, -1.0);
+    };
+    ok("division multiplies by pow(value, -1)", "5/3", 5.0 * reciprocal(3.0));
+    ok("pow(value, -1), not the quotient", "1/1923", reciprocal(1923.0));
     ok("sums in binary floating point", "0.1+0.2", 0.1 + 0.2);
-    ok("decimals and a group", "1.5*(2.25-0.5)/3", 1.5 * 1.75 * (1.0 / 3.0));
+    ok("decimals and a group", "1.5*(2.25-0.5)/3", 1.5 * 1.75 * reciprocal(3.0));
     ok("division by zero", "1/0", inf);
     ok("negative over zero", "-1/0", -inf);
     ok("zero over zero", "0/0", notANumber);
@@ -353,6 +361,17 @@ void TestFormulas::evalFonctionOnItsOwn_data() {
     QTest::newRow("argument with a group") << "sin((45+45)" << false << 1.0;
     QTest::newRow("not a sine") << "cos(0" << true << 0.0;
     QTest::newRow("no parenthesis") << "sin90" << true << 0.0;
+}
+
+void TestFormulas::evalBlocElemSkipsSpaces() {
+    const CTableau sheet = fixtureSheet();
+    bool error = true;
+    const double spaced = sheet.EvalBlocElem(u" A1", error);
+    QVERIFY(!error);
+    error = true;
+    QCOMPARE(spaced, sheet.EvalBlocElem(u"A1", error));
+    QVERIFY(!error);
+    QCOMPARE(sheet.EvalBlocElem(u" 2 5", error), 25.0);
 }
 
 void TestFormulas::evalFonctionOnItsOwn() {

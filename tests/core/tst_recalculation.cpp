@@ -120,13 +120,15 @@ void TestRecalculation::solidWithOneFailingParameter() {
 
 void TestRecalculation::solidDefaultsCalculate_data() {
     QTest::addColumn<qint64>("kindCode");
-    QTest::newRow("point") << qint64(kind::Point);
-    QTest::newRow("line") << qint64(kind::Line);
-    QTest::newRow("plane in X") << qint64(kind::PlaneX);
-    QTest::newRow("plane in Y") << qint64(kind::PlaneY);
-    QTest::newRow("plane in Z") << qint64(kind::PlaneZ);
-    QTest::newRow("box") << qint64(kind::Box);
-    QTest::newRow("cylinder") << qint64(kind::Cylinder);
+    QTest::addColumn<QList<double>>("values");
+    const QList<double> placed{0, 0, 0, 0, 0, 0};
+    QTest::newRow("point") << qint64(kind::Point) << QList<double>{0, 0, 0, 3};
+    QTest::newRow("line") << qint64(kind::Line) << QList<double>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("plane in X") << qint64(kind::PlaneX) << placed + QList<double>{10, 5};
+    QTest::newRow("plane in Y") << qint64(kind::PlaneY) << placed + QList<double>{10, 5};
+    QTest::newRow("plane in Z") << qint64(kind::PlaneZ) << placed + QList<double>{10, 5};
+    QTest::newRow("box") << qint64(kind::Box) << placed + QList<double>{10, 7, 4};
+    QTest::newRow("cylinder") << qint64(kind::Cylinder) << placed + QList<double>{10, 5, 12};
 }
 
 void TestRecalculation::solidDefaultsCalculate() {
@@ -137,13 +139,10 @@ void TestRecalculation::solidDefaultsCalculate() {
     QVERIFY(!sheet.CalculCell(1, 1));
     QVERIFY(solid->bCalcul);
     QVERIFY(!solid->bError);
-    for (int i = 0; i < solid->NbVal; ++i) {
-        bool error = true;
-        QString formula = solid->GetText(i);
-        if (formula.startsWith(u'='))
-            formula.remove(0, 1);
-        QCOMPARE(solid->GetValNum(i), sheet.EvalExpNum(formula, error));
-    }
+    QFETCH(QList<double>, values);
+    QCOMPARE(solid->NbVal, values.size());
+    for (int i = 0; i < solid->NbVal; ++i)
+        QCOMPARE(solid->GetValNum(i), values[i]);
 }
 
 void TestRecalculation::chainOfThreeTakesThreePasses() {

@@ -162,14 +162,27 @@ void TestSheet::sheetWithoutPositionsHasNoCurrentCell() {
     QVERIFY(!sheet.hasCurrentCell());
     QVERIFY(!sheet.setCurrentCell(std::make_shared<CCelNum>()));
     QVERIFY(!sheet.currentCell());
+    // Moving a current cell that is outside the sheet moves nothing.
     sheet.NextRangee();
     sheet.PrecColonne();
+    sheet.PrecRangee();
+    sheet.NextColonne();
+    QCOMPARE(sheet.xCell, 1);
+    QCOMPARE(sheet.yCell, 1);
     sheet.ScanMinMax();
     QCOMPARE(sheet.Xmaxi, 0.0);
 
     sheet.InitTableau(-5, -5, 20, 80);
     QVERIFY(!sheet.hasCurrentCell());
     QVERIFY(!sheet.setCell(1, 1, std::make_shared<CCelNum>()));
+
+    // Sides beyond the largest sheet: no positions, and no overflowing allocation.
+    sheet.InitTableau(CTableau::MaxSide + 1, 3, 20, 80);
+    QVERIFY(!sheet.hasCurrentCell());
+    sheet.InitTableau(std::int64_t(1) << 40, std::int64_t(1) << 40, 20, 80);
+    QVERIFY(!sheet.setCell(1, 1, std::make_shared<CCelNum>()));
+    sheet.InitTableau(CTableau::MaxSide, 1, 20, 80);
+    QVERIFY(sheet.setCell(CTableau::MaxSide, 1, std::make_shared<CCelNum>()));
 }
 
 void TestSheet::boundsStartAtTheOrigin() {

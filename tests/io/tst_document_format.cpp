@@ -557,6 +557,9 @@ void TestDocumentFormat::savesThatAreRefusedWriteNothing_data() {
     auto overfull = makeCell(kind::Number);
     overfull->NbVal = 3;
     QTest::newRow("count beyond the cell's arrays") << overfull << 3;
+    auto beyondKind = makeCell(kind::Number);
+    beyondKind->NbVal = 2; // the arrays hold two, a number cell has one parameter
+    QTest::newRow("count beyond the kind's parameters") << beyondKind << 3;
     QTest::newRow("more rows than a reader accepts")
         << std::shared_ptr<CCellule>(makeCell(kind::Text)) << 65537;
 }

@@ -69,7 +69,8 @@ void TestSolidKinds::factoryBuildsEveryKind() {
 
 void TestSolidKinds::factoryRefusesOtherCodes_data() {
     QTest::addColumn<qint64>("code");
-    for (qint64 code : std::initializer_list<qint64>{0, -1, 3, 9, 12, 23, 31, 41, 99, 1LL << 32})
+    for (qint64 code : std::initializer_list<qint64>{0, -1, 3, 9, 12, 23, 31, 41, 99, 1LL << 32,
+                                                     (1LL << 32) + 1, (1LL << 32) + 40})
         QTest::newRow(QByteArray::number(code)) << code;
 }
 
