@@ -11,6 +11,9 @@
 namespace {
 QLabel* label(QWidget* parent, const QString& text, QRect area, Qt::Alignment alignment) {
     auto* shown = new QLabel(text, parent);
+    QFont font = shown->font(); // the system font at 12 points
+    font.setPointSize(12);
+    shown->setFont(font);
     shown->setGeometry(area);
     shown->setAlignment(alignment | Qt::AlignVCenter);
     shown->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -57,11 +60,9 @@ DialAbout::DialAbout(QWidget* parent)
         ->setObjectName(QStringLiteral("StaticText5"));
     label(this, Module1::AproposComment(), QRect(33, 213, 397, 37), Qt::AlignHCenter)
         ->setObjectName(QStringLiteral("StaticText2"));
-    label(this, QStringLiteral("Courriel : kubrane@example.org"), QRect(33, 253, 410, 22),
-          Qt::AlignHCenter)
+    label(this, Module1::AproposCourriel(), QRect(33, 253, 410, 22), Qt::AlignHCenter)
         ->setObjectName(QStringLiteral("StaticText8"));
-    label(this, QStringLiteral("Site : https://example.org/kubrane"), QRect(33, 273, 410, 25),
-          Qt::AlignHCenter)
+    label(this, Module1::AproposSite(), QRect(33, 273, 410, 25), Qt::AlignHCenter)
         ->setObjectName(QStringLiteral("StaticText9"));
 
     version->setText(QCoreApplication::applicationVersion());

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 std::int64_t optionSize(const QString& typed, std::int64_t minimum, std::int64_t maximum,
@@ -46,25 +48,34 @@ OptionDoc::OptionDoc()
     tabs->setGeometry(6, 8, 348, 193);
 
     auto* sheetTab = new QWidget;
+    auto* viewTab = new QWidget;
+    tabs->addTab(sheetTab, TextFenetre::Tableur());
+    tabs->addTab(viewTab, TextFenetre::Graphique());
+    // The controls of the tabs are placed in the dialog's coordinates: a page starts below
+    // the tab bar, inside the panel's frame.
+    const int frame = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    const QPoint page(6 + frame, 8 + tabs->tabBar()->sizeHint().height() + frame);
+    const auto place = [&page](QWidget* control, int left, int top, int width, int height) {
+        control->setGeometry(QRect(left, top, width, height).translated(-page));
+    };
+
     auto* widthLabel = new QLabel(TextFenetre::LargeurColonnes(), sheetTab);
-    widthLabel->setGeometry(43, 67 - 30, 164, 20);
+    place(widthLabel, 43, 67, 164, 20);
     columnWidth = new QLineEdit(sheetTab);
     columnWidth->setObjectName(QStringLiteral("tfLargColonnes"));
-    columnWidth->setGeometry(219, 66 - 30, 80, 22);
+    place(columnWidth, 219, 66, 80, 22);
     auto* heightLabel = new QLabel(TextFenetre::HauteurRangees(), sheetTab);
-    heightLabel->setGeometry(43, 114 - 30, 164, 20);
+    place(heightLabel, 43, 114, 164, 20);
     rowHeight = new QLineEdit(sheetTab);
     rowHeight->setObjectName(QStringLiteral("tfHautRangees"));
-    rowHeight->setGeometry(219, 113 - 30, 80, 22);
-    tabs->addTab(sheetTab, TextFenetre::Tableur());
+    place(rowHeight, 219, 113, 80, 22);
 
-    auto* viewTab = new QWidget;
     outlines = new QCheckBox(TextFenetre::AffContSurf(), viewTab);
     outlines->setObjectName(QStringLiteral("AffContour"));
-    outlines->setGeometry(37, 59 - 30, 282, 20);
+    place(outlines, 37, 59, 282, 20);
     auto* faces = new QGroupBox(TextFenetre::Surfaces(), viewTab);
     faces->setObjectName(QStringLiteral("GroupBox3"));
-    faces->setGeometry(25, 102 - 30, 314, 56);
+    place(faces, 25, 102, 314, 56);
     noFaces = new QRadioButton(TextFenetre::Rien(), faces);
     noFaces->setObjectName(QStringLiteral("SurfRien"));
     noFaces->setGeometry(35 - 25, 126 - 102, 80, 20);
@@ -75,7 +86,6 @@ OptionDoc::OptionDoc()
     group->addButton(noFaces);
     group->addButton(whiteFaces);
     whiteFaces->setChecked(true);
-    tabs->addTab(viewTab, TextFenetre::Graphique());
 
     auto* cancel = new QPushButton(TextFenetre::Annuler(), this);
     cancel->setObjectName(QStringLiteral("ButtonAnnuler"));

@@ -104,7 +104,9 @@ public:
     // Turns text typed for the current cell into its content: a number cell with the text
     // as formula when it starts with "=" or a digit, otherwise a text cell with the text as
     // name; on a solid a non-numeric text only renames it. Does not recalculate.
-    void ValidEdit(const QString& entry);
+    // False, with nothing changed, for a text longer than a document can hold (255 bytes
+    // of UTF-8); true otherwise, also when there is no current cell and nothing changes.
+    bool ValidEdit(const QString& entry);
 
     // Listeners told when the sheet's values changed as a whole (the end of Calcul), so a
     // view can repaint. A listener may remove itself or others while being told.

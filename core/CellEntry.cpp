@@ -6,20 +6,24 @@
 #include "CCelText.h"
 #include "CTableau.h"
 #include "NumberText.h"
+#include "ShortText.h"
 
 bool isNumericEntry(QStringView entry) {
     return entry.startsWith(u'=') || Module1::Chiffre(entry);
 }
 
-void CTableau::ValidEdit(const QString& entry) {
+bool CTableau::ValidEdit(const QString& entry) {
+    // A text the document could not hold is refused whole, never cut.
+    if (!shorttext::fits(entry))
+        return false;
     if (xCell == 0 || yCell == 0 || !hasCurrentCell())
-        return;
+        return true;
     std::shared_ptr<CCellule> current = currentCell();
 
     // Emptying a value cell is not counted as a change of the document.
     if (entry.isEmpty() && current && !kind::isSolid(current->GetType())) {
         setCurrentCell(nullptr);
-        return;
+        return true;
     }
 
     if (!current) {
@@ -50,4 +54,5 @@ void CTableau::ValidEdit(const QString& entry) {
 
     Modif = true;
     bCalcul = false;
+    return true;
 }

@@ -104,6 +104,14 @@
         <translation>Made in C++ with Qt and OpenGL.</translation>
     </message>
     <message>
+        <source>AproposCourriel</source>
+        <translation>E-mail: kubrane@example.org</translation>
+    </message>
+    <message>
+        <source>AproposSite</source>
+        <translation>Web site: https://example.org/kubrane</translation>
+    </message>
+    <message>
         <source>efEnregistrerModif</source>
         <translation>Save the changes before closing</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "CApp.h"
 #include "CCelNum.h"
 #include "CTableau.h"
+#include "CellFactory.h"
 #include "DialAbout.h"
 #include "DocumentFile.h"
 #include "Fenetre1.h"
@@ -52,7 +53,9 @@ QString savedDocument(const QString& path) {
     auto number = std::make_shared<CCelNum>();
     number->SetTEXT("42", 0);
     number->SetValNum(42.0, 0);
-    sheet.setCell(1, 1, number);
+    sheet.setCell(2, 1, number);
+    sheet.setCell(1, 1, makeCell(kind::Box)); // a solid in A1: still no palette
+
     return document::saveToPath(sheet, path) ? path : QString();
 }
 } // namespace
@@ -82,7 +85,8 @@ private:
 void TestApplication::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(preferences::filePath());
-    QApplication::setApplicationVersion(QStringLiteral("2.0.3"));
+    // As main() does: the version the build gives the program.
+    QApplication::setApplicationVersion(QStringLiteral(KUBRANE_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     texttables::clear();
     QVERIFY(texttables::installBase());
@@ -134,7 +138,7 @@ void TestApplication::documentsGivenAtStartOpenInTheirOwnWindows() {
     QStringList titles{windows[0]->windowTitle(), windows[1]->windowTitle()};
     titles.sort();
     QCOMPARE(titles, QStringList({"first.sdx", "second.sdx"}));
-    QCOMPARE(windows[0]->sheet()->cell(1, 1)->GetValNum(0), 42.0);
+    QCOMPARE(windows[0]->sheet()->cell(2, 1)->GetValNum(0), 42.0);
     QVERIFY(!caracteristics::existing()); // opening a document does not show the palette
     QCOMPARE(messages, QList<qint64>{5});
 }

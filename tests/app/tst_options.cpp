@@ -1,15 +1,19 @@
 // The document options dialog: the size fields' ranges and fallbacks with their beeps, the
 // display options, Cancel, and what OK does to the window.
 #include "Beep.h"
+#include "CApp.h"
 #include "CTableau.h"
 #include "CTitreCol.h"
 #include "CTitreRangees.h"
 #include "Fenetre1.h"
+#include "Menu.h"
 #include "OptionDoc.h"
 #include "Preferences.h"
 #include "SheetCanvas.h"
 #include "TextTables.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -145,11 +149,18 @@ void TestOptions::dialogShowsTheWindowsValuesAndKeepsItsTab() {
     sheet->AffContour = 0;
     sheet->AffSurface = 0;
     dialog.TabPanel1()->setCurrentIndex(1);
-    QTimer::singleShot(0, &dialog, [&dialog] {
+    // Through the window's Options command, as the application wires it.
+    CApp application;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    bool shownModal = false;
+    QTimer::singleShot(0, &dialog, [&dialog, &shownModal] {
+        shownModal = QApplication::activeModalWidget() == &dialog;
         QTest::keyClick(&dialog, Qt::Key_Return); // OK is the default button
     });
-    Fenetre1::showOptions = [](Fenetre1& shown) { OptionDoc::instance().showFor(&shown); };
-    dialog.showFor(window);
+    Menu::instance().updateEnabling();
+    Menu::instance().item("OptionsOptions")->trigger();
+    QVERIFY(shownModal);
     QCOMPARE(dialog.oFenetre.data(), window.data());
     QCOMPARE(dialog.tfLargColonnes()->text(), QStringLiteral("95"));
     QCOMPARE(dialog.tfHautRangees()->text(), QStringLiteral("33"));

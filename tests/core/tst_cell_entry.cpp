@@ -52,6 +52,8 @@ private slots:
     void valueAfterRecalculation();
     void nothingWithoutCurrentCell_data();
     void nothingWithoutCurrentCell();
+    void textTooLongForADocumentIsRefused_data();
+    void textTooLongForADocumentIsRefused();
     void numericEntries_data();
     void numericEntries();
 };
@@ -203,6 +205,27 @@ void TestCellEntry::nothingWithoutCurrentCell() {
         QCOMPARE(sheet.xCell, column);
         QCOMPARE(sheet.yCell, row);
     }
+}
+
+void TestCellEntry::textTooLongForADocumentIsRefused_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('1')) << true;
+    QTest::newRow("256 bytes, numeric") << QString(256, QLatin1Char('1')) << false;
+    QTest::newRow("128 accented letters, 256 bytes") << QString(128, QChar(0x00E9)) << false;
+}
+
+void TestCellEntry::textTooLongForADocumentIsRefused() {
+    QFETCH(QString, entry);
+    QFETCH(bool, accepted);
+    CTableau sheet;
+    sheet.InitTableau(20, 10, 20, 80);
+    auto a1 = std::make_shared<CCelNum>();
+    sheet.setCell(1, 1, a1);
+    QCOMPARE(sheet.ValidEdit(entry), accepted);
+    QCOMPARE(sheet.Modif, accepted);
+    QCOMPARE(sheet.cell(1, 1), std::shared_ptr<CCellule>(a1));
+    QCOMPARE(sheet.cell(1, 1)->GetText(0).isEmpty(), !accepted);
 }
 
 void TestCellEntry::numericEntries_data() {

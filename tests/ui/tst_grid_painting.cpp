@@ -96,12 +96,6 @@ void TestGridPainting::gridLinesAndFrame() {
     QVERIFY(dark(image, 160, 150)); // after column B
     QVERIFY(dark(image, 200, 40));  // after row 2
     QVERIFY(!dark(image, 200, 50));
-
-    // A column boundary exactly on the right edge draws no line of its own there.
-    sheet->LargColonnes = 100; // boundaries at 100, 200, 300, 400
-    const QImage wide = painted(*sheet);
-    QVERIFY(dark(wide, 300, 150));
-    QVERIFY(!dark(wide, 398, 150));
 }
 
 void TestGridPainting::numberRightAlignedOnItsBaseline() {

@@ -438,7 +438,7 @@ void TestSheetWindow::saveAndOpenRoundTrip() {
     opened->close();
     QTRY_VERIFY(!opened);
 
-    // A file that cannot be opened leaves no window behind and says so.
+    // A file that cannot be opened is reported (the application then shows no window).
     QPointer<Fenetre1> missing = new Fenetre1;
     QVERIFY(!missing->openDocument(folder.filePath("none.sdx")));
     QCOMPARE(messages, QList<qint64>{5});

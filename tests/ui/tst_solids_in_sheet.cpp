@@ -56,6 +56,7 @@ private slots:
     void paletteKeysMoveBetweenParameters_data();
     void paletteKeysMoveBetweenParameters();
     void editingAParameterThenRecalculating();
+    void editInProgressIsStoredWhenAnotherCellIsShown();
     void copyPasteCutClear();
     void pasteOfOtherTexts_data();
     void pasteOfOtherTexts();
@@ -98,18 +99,28 @@ void TestSolidsInSheet::insertEachKind_data() {
     QTest::addColumn<int>("kindCode");
     QTest::addColumn<QStringList>("headings");
     QTest::addColumn<int>("rows");
+    // A pixel of the kind's own glyph, and one that its glyph leaves blank, from the top left
+    // of the cell.
+    QTest::addColumn<QPoint>("ink");
+    QTest::addColumn<QPoint>("blank");
     const QStringList placed{"Coordonnee du centre de gravite", "Orientation", "Dimensions"};
     QTest::newRow("point") << "CellulesNouveauPoint" << 10
-                           << QStringList{"Coordonnee du centre de gravite"} << 5;
+                           << QStringList{"Coordonnee du centre de gravite"} << 5 << QPoint(10, 3)
+                           << QPoint(3, 3);
     QTest::newRow("line") << "CellulesNouvelleLigne" << 11
                           << QStringList{"Coordonnees du debut de la ligne",
                                          "Coordonnees de la fin de la ligne"}
-                          << 8;
-    QTest::newRow("plane in X") << "NouveauPlanenX" << 20 << placed << 11;
-    QTest::newRow("plane in Y") << "NouveauPlanenY" << 21 << placed << 11;
-    QTest::newRow("plane in Z") << "NouveauPlanenZ" << 22 << placed << 11;
-    QTest::newRow("box") << "CellulesNouveauCube" << 30 << placed << 12;
-    QTest::newRow("cylinder") << "CellulesNouveauCylindre" << 40 << placed << 12;
+                          << 8 << QPoint(10, 10) << QPoint(10, 3);
+    QTest::newRow("plane in X") << "NouveauPlanenX" << 20 << placed << 11 << QPoint(2, 12)
+                                << QPoint(16, 3);
+    QTest::newRow("plane in Y") << "NouveauPlanenY" << 21 << placed << 11 << QPoint(10, 4)
+                                << QPoint(2, 3);
+    QTest::newRow("plane in Z") << "NouveauPlanenZ" << 22 << placed << 11 << QPoint(2, 8)
+                                << QPoint(16, 17);
+    QTest::newRow("box") << "CellulesNouveauCube" << 30 << placed << 12 << QPoint(18, 6)
+                         << QPoint(8, 13);
+    QTest::newRow("cylinder") << "CellulesNouveauCylindre" << 40 << placed << 12 << QPoint(3, 10)
+                              << QPoint(9, 12);
 }
 
 void TestSolidsInSheet::insertEachKind() {
@@ -147,9 +158,12 @@ void TestSolidsInSheet::insertEachKind() {
             bold << palette->ListeCaract()->item(row, 0)->text();
     QCOMPARE(bold, headings);
 
-    // Its glyph is drawn in B3 (left 80, top 40).
+    // Its own glyph is drawn in B3 (left 80, top 40).
+    QFETCH(QPoint, ink);
+    QFETCH(QPoint, blank);
     const QImage image = window->Tableau()->grab().toImage();
-    QVERIFY(inkIn(image, QRect(82, 42, 17, 17)));
+    QVERIFY(inkIn(image, QRect(QPoint(80, 40) + ink, QSize(1, 1))));
+    QVERIFY(!inkIn(image, QRect(QPoint(80, 40) + blank, QSize(1, 1))));
     QVERIFY(!inkIn(image, QRect(102, 42, 50, 16))); // no error word
 }
 
@@ -188,9 +202,10 @@ void TestSolidsInSheet::paletteKeysMoveBetweenParameters() {
     choose("CellulesNouveauCube");
     const auto& sheet = window->sheet();
     sheet->Modif = false;
+    window->SelCellule(1, 1); // the palette is filled again: that is not an edit
+    QVERIFY(!sheet->Modif);
     caracteristics* palette = caracteristics::existing();
     QTableWidget* list = palette->ListeCaract();
-    QVERIFY(!sheet->Modif); // showing a solid is not an edit
 
     list->setCurrentCell(from, 1);
     list->editItem(list->item(from, 1));
@@ -245,6 +260,25 @@ void TestSolidsInSheet::editingAParameterThenRecalculating() {
     sheet->Calcul();
     QVERIFY(cylinder->bError);
     QVERIFY(inkIn(window->Tableau()->grab().toImage(), QRect(102, 2, 50, 16)));
+}
+
+void TestSolidsInSheet::editInProgressIsStoredWhenAnotherCellIsShown() {
+    const auto& sheet = window->sheet();
+    choose("CellulesNouveauCube");
+    const auto box = sheet->cell(1, 1);
+    sheet->Modif = false;
+    QTableWidget* list = caracteristics::existing()->ListeCaract();
+    list->setCurrentCell(1, 1);
+    list->editItem(list->item(1, 1));
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY((editor = list->findChild<QLineEdit*>()) && editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, "=99");
+
+    QTest::mouseClick(window->Tableau(), Qt::LeftButton, {}, QPoint(120, 10)); // B1
+    QCOMPARE(box->GetText(0), QStringLiteral("=99"));
+    QVERIFY(sheet->Modif);
+    QCOMPARE(caracteristics::existing()->ListeCaract()->rowCount(), 0);
 }
 
 void TestSolidsInSheet::copyPasteCutClear() {

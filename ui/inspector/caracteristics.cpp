@@ -85,6 +85,8 @@ caracteristics::caracteristics()
 }
 
 void caracteristics::GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet) {
+    // What is being typed belongs to the cell shown until now.
+    commitEdit();
     pTableau = std::move(sheet);
     myCell = std::move(cell);
     list->setRowCount(0);

@@ -225,17 +225,13 @@ void Fenetre1::refresh() {
 }
 
 void Fenetre1::ValidEdit() {
-    const QString text = entry->text();
     // A text the document cannot hold is refused: the field keeps it for the user to
     // shorten.
-    if (!shorttext::fits(text)) {
+    if (!tableau->ValidEdit(entry->text()))
         Beep();
-        return;
-    }
-    tableau->ValidEdit(text);
 }
 
-void Fenetre1::SelCellule(std::int64_t column, std::int64_t row) {
+void Fenetre1::SelCellule(std::int64_t column, std::int64_t row, bool mayCreatePalette) {
     const auto cell = tableau->cell(row, column);
     const auto showInField = [this](const QString& text) {
         // The field's limit grows to show a longer stored text whole.
@@ -256,7 +252,7 @@ void Fenetre1::SelCellule(std::int64_t column, std::int64_t row) {
     } else {
         showInField(QString());
     }
-    canvas->EditCell(column, row);
+    canvas->EditCell(column, row, mayCreatePalette);
 }
 
 bool Fenetre1::Saisie_KeyDown(int key, bool shift) {
@@ -495,7 +491,8 @@ bool Fenetre1::openDocument(const QString& path) {
         return false;
     myFolderItem = path;
     setTitleFromPath(path);
-    SelCellule(tableau->xCell, tableau->yCell);
+    // Opening a document does not bring up the palette, even for a solid in A1.
+    SelCellule(tableau->xCell, tableau->yCell, false);
     sheetGeometryChanged();
     return true;
 }

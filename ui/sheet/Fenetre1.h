@@ -43,7 +43,9 @@ public:
 
     // Entry field, navigation and scrolling.
     void ValidEdit();
-    void SelCellule(std::int64_t column, std::int64_t row);
+    // Loads the cell at (column, row) into the entry field and the palette. The palette is
+    // brought up for a solid unless mayCreatePalette is false (opening a document).
+    void SelCellule(std::int64_t column, std::int64_t row, bool mayCreatePalette = true);
     bool Saisie_KeyDown(int key, bool shift);
     bool Validation_MouseDown();
     bool Tableau_MouseWheel(std::int64_t deltaX, std::int64_t deltaY);

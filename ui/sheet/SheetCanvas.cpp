@@ -59,7 +59,7 @@ void SheetCanvas::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void SheetCanvas::EditCell(std::int64_t column, std::int64_t row) {
+void SheetCanvas::EditCell(std::int64_t column, std::int64_t row, bool mayCreatePalette) {
     std::shared_ptr<CCellule> shown;
     if (column >= 0 && row >= 0) {
         const auto cell = tableau->cell(row, column);
@@ -68,8 +68,8 @@ void SheetCanvas::EditCell(std::int64_t column, std::int64_t row) {
     }
     // The palette comes into existence for a solid only: opening a document or clicking a
     // number does not bring up an empty palette, but clears the one that is there.
-    if (shown)
+    if (shown && mayCreatePalette)
         caracteristics::instance()->GetCell(shown, tableau);
     else if (caracteristics* palette = caracteristics::existing())
-        palette->GetCell(nullptr, tableau);
+        palette->GetCell(shown, tableau);
 }

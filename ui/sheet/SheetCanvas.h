@@ -22,8 +22,9 @@ public:
     bool cellAt(QPoint point, std::int64_t& column, std::int64_t& row) const;
 
     // Hands the cell at that position to the characteristics window when it is a solid,
-    // and clears that window otherwise.
-    void EditCell(std::int64_t column, std::int64_t row);
+    // and clears that window otherwise. The window is created for a solid only, and only
+    // when mayCreatePalette is true.
+    void EditCell(std::int64_t column, std::int64_t row, bool mayCreatePalette = true);
 
 signals:
     void ClickCell(std::int64_t column, std::int64_t row);
