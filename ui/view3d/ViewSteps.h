@@ -46,8 +46,7 @@ PanStep buttonStep(PanButton button, const ViewBounds& bounds);
 // shifts the scene by a hundredth of its X and Y extents per notch; with Alt it moves the
 // scene along the view axis by a hundredth of its Z extent per notch, taking the notches
 // from whichever axis moved (X11 reports an Alt+wheel turn on the horizontal axis).
-PanStep wheelStep(std::int64_t notchesX, std::int64_t notchesY, bool alt,
-                  const ViewBounds& bounds);
+PanStep wheelStep(std::int64_t notchesX, std::int64_t notchesY, bool alt, const ViewBounds& bounds);
 
 // The pan and zoom translation of one window, in eye coordinates. Steps add up in single
 // precision, as successive glTranslatef calls on the model-view matrix would.

@@ -64,8 +64,7 @@ WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> sheet) : oTableau(std::move(s
     buildControls();
 
     const Preferences& prefs = Module1::Prefs;
-    setGeometry(static_cast<int>(prefs.PrefGraphiqueLeft),
-                static_cast<int>(prefs.PrefGraphiqueTop),
+    setGeometry(static_cast<int>(prefs.PrefGraphiqueLeft), static_cast<int>(prefs.PrefGraphiqueTop),
                 static_cast<int>(prefs.PrefGraphiqueWidth),
                 static_cast<int>(prefs.PrefGraphiqueHeight));
     setCursor(Qt::ArrowCursor);
