@@ -121,23 +121,23 @@ void WindGraph3D::buildControls() {
 
     addButton("rotYplus", 1, 7, 20, ViewSymbol::turnAboutYPlus, [this] {
         Rotation.Yaw(kButtonTurn);
-        turned();
+        surface->update();
     });
     addButton("loupeplus", 23, 7, 20, ViewSymbol::nearer,
               [this] { panStep(PanButton::loupeplus); });
     addButton("rotYmoins", 1, 28, 20, ViewSymbol::turnAboutYMinus, [this] {
         Rotation.Yaw(-kButtonTurn);
-        turned();
+        surface->update();
     });
     addButton("loupemoins", 23, 28, 20, ViewSymbol::farther,
               [this] { panStep(PanButton::loupemoins); });
     addButton("RotXmoins", 1, 49, 20, ViewSymbol::turnAboutXMinus, [this] {
         Rotation.Pitch(-kButtonTurn);
-        turned();
+        surface->update();
     });
     addButton("rotXplus", 23, 49, 20, ViewSymbol::turnAboutXPlus, [this] {
         Rotation.Pitch(kButtonTurn);
-        turned();
+        surface->update();
     });
     addButton("haut", 11, 70, 22, ViewSymbol::up, [this] { panStep(PanButton::haut); });
     addButton("gauche", 0, 93, 22, ViewSymbol::left, [this] { panStep(PanButton::gauche); });
@@ -211,10 +211,6 @@ void WindGraph3D::Surface_Render() {
         glPopMatrix();
     }
     glPopMatrix();
-}
-
-void WindGraph3D::turned() {
-    surface->update();
 }
 
 void WindGraph3D::panStep(PanButton button) {

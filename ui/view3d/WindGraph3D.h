@@ -67,7 +67,6 @@ private:
     void layoutControls(QSize area);
     void addButton(const char* name, int left, int top, int side, ViewSymbol symbol,
                    std::function<void()> pressed);
-    void turned();
     void storeGeometry() const;
     ViewBounds bounds() const;
 
