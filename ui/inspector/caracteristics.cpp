@@ -6,6 +6,7 @@
 #include "ParameterDelegate.h"
 #include "Preferences.h"
 #include "TextConstants.h"
+#include "WindGraph3D.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -70,8 +71,10 @@ caracteristics::caracteristics()
     });
     addMenuHandler(QStringLiteral("OptionsGraphique"), [this] {
         commitEdit();
-        if (pTableau)
+        if (pTableau) {
             pTableau->ScanMinMax();
+            WindGraph3D::open(pTableau);
+        }
         return true;
     });
     auto* layout = new QVBoxLayout(this);

@@ -15,6 +15,7 @@
 #include "SheetCanvas.h"
 #include "ShortText.h"
 #include "TextConstants.h"
+#include "WindGraph3D.h"
 #include "caracteristics.h"
 
 #include <QClipboard>
@@ -326,6 +327,7 @@ void Fenetre1::AddMenuHandlers() {
     });
     addMenuHandler(QStringLiteral("OptionsGraphique"), [this] {
         tableau->ScanMinMax();
+        WindGraph3D::open(tableau);
         return true;
     });
     const std::pair<const char*, std::int64_t> insertions[] = {

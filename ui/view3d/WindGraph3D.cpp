@@ -1,0 +1,260 @@
+#include "WindGraph3D.h"
+
+#include "CCellule.h"
+#include "CTableau.h"
+#include "Menu.h"
+#include "Preferences.h"
+#include "TextConstants.h"
+#include "ViewButtonIcons.h"
+#include "ViewSurface.h"
+#include "X3Gl.h"
+
+#include <GL/gl.h>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace {
+// The window as designed: 485 x 377, the panel 46 wide, the surface to its right reaching
+// 3 pixels above the bottom, the divider over the surface's left edge.
+constexpr int kDesignWidth = 485;
+constexpr int kDesignHeight = 377;
+constexpr int kPanelWidth = 46;
+constexpr int kSurfaceBottomMargin = 3;
+constexpr int kDividerWidth = 4;
+const QColor kPanelColour(193, 193, 204);
+
+constexpr double kFieldOfView = 60;
+constexpr double kNearPlane = 1;
+constexpr double kFarPlane = 1000000;
+constexpr double kButtonTurn = 10;
+constexpr double kOpeningTilt = 20;
+
+// Lays out its children whenever it is resized.
+class ViewArea : public QWidget {
+public:
+    explicit ViewArea(std::function<void(QSize)> laidOut) : layout(std::move(laidOut)) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { layout(size()); }
+
+private:
+    std::function<void(QSize)> layout;
+};
+} // namespace
+
+WindGraph3D* WindGraph3D::open(std::shared_ptr<CTableau> sheet) {
+    auto* window = new WindGraph3D(std::move(sheet));
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> sheet) : oTableau(std::move(sheet)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A 3D view keeps the program running on its own, like a document window.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setWindowTitle(TextFenetre::Graphique());
+    setMinimumSize(140, 140);
+    setMaximumSize(32000, 32000);
+    resize(kDesignWidth, kDesignHeight);
+    Menu::instance().installInto(menuBar());
+    buildControls();
+
+    const Preferences& prefs = Module1::Prefs;
+    setGeometry(static_cast<int>(prefs.PrefGraphiqueLeft), static_cast<int>(prefs.PrefGraphiqueTop),
+                static_cast<int>(prefs.PrefGraphiqueWidth),
+                static_cast<int>(prefs.PrefGraphiqueHeight));
+    setCursor(Qt::ArrowCursor);
+    Rotation.Pitch(kOpeningTilt);
+
+    addMenuHandler(QStringLiteral("FichierFermer"), [this] {
+        close();
+        return true;
+    });
+    // A recalculation shows at once rather than at the next frame some other event asks for.
+    if (oTableau)
+        changeListener = oTableau->addChangeListener([this] { surface->update(); });
+}
+
+// The sheet may outlive this window.
+WindGraph3D::~WindGraph3D() {
+    if (oTableau)
+        oTableau->removeChangeListener(changeListener);
+}
+
+void WindGraph3D::buildControls() {
+    auto* area = new ViewArea([this](QSize size) { layoutControls(size); });
+    area->setAutoFillBackground(true);
+    QPalette white = area->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    area->setPalette(white);
+    setCentralWidget(area);
+
+    panel = new QWidget(area);
+    panel->setObjectName(QStringLiteral("Rectangle1"));
+    panel->setAutoFillBackground(true);
+    QPalette bluishGrey = panel->palette();
+    bluishGrey.setColor(QPalette::Window, kPanelColour);
+    panel->setPalette(bluishGrey);
+
+    surface = new ViewSurface(area);
+    surface->setObjectName(QStringLiteral("Surface"));
+    surface->opened = [this] { Surface_Open(); };
+    surface->resized = [this](int width, int height) { Surface_Resized(width, height); };
+    surface->render = [this] { Surface_Render(); };
+    surface->mouseDown = [this](QPoint at) { Surface_MouseDown(at); };
+    surface->mouseDrag = [this](QPoint at) { Surface_MouseDrag(at); };
+    surface->mouseWheel = [this](QPoint delta, Qt::KeyboardModifiers modifiers) {
+        Surface_MouseWheel(delta, modifiers);
+    };
+
+    divider = new QFrame(area);
+    divider->setObjectName(QStringLiteral("Placard1"));
+    divider->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    divider->setLineWidth(1);
+    divider->setAutoFillBackground(true);
+    divider->setPalette(bluishGrey);
+    divider->raise();
+
+    addButton("rotYplus", 1, 7, 20, ViewSymbol::turnAboutYPlus, [this] {
+        Rotation.Yaw(kButtonTurn);
+        surface->update();
+    });
+    addButton("loupeplus", 23, 7, 20, ViewSymbol::nearer,
+              [this] { panStep(PanButton::loupeplus); });
+    addButton("rotYmoins", 1, 28, 20, ViewSymbol::turnAboutYMinus, [this] {
+        Rotation.Yaw(-kButtonTurn);
+        surface->update();
+    });
+    addButton("loupemoins", 23, 28, 20, ViewSymbol::farther,
+              [this] { panStep(PanButton::loupemoins); });
+    addButton("RotXmoins", 1, 49, 20, ViewSymbol::turnAboutXMinus, [this] {
+        Rotation.Pitch(-kButtonTurn);
+        surface->update();
+    });
+    addButton("rotXplus", 23, 49, 20, ViewSymbol::turnAboutXPlus, [this] {
+        Rotation.Pitch(kButtonTurn);
+        surface->update();
+    });
+    addButton("haut", 11, 70, 22, ViewSymbol::up, [this] { panStep(PanButton::haut); });
+    addButton("gauche", 0, 93, 22, ViewSymbol::left, [this] { panStep(PanButton::gauche); });
+    addButton("droite", 23, 93, 22, ViewSymbol::right, [this] { panStep(PanButton::droite); });
+    addButton("bas", 11, 116, 22, ViewSymbol::down, [this] { panStep(PanButton::bas); });
+}
+
+void WindGraph3D::addButton(const char* name, int left, int top, int side, ViewSymbol symbol,
+                            std::function<void()> pressed) {
+    auto* button = new QToolButton(panel);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, top, side, side);
+    button->setIcon(viewButtonIcon(symbol));
+    button->setIconSize(QSize(side - 4, side - 4));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, std::move(pressed));
+}
+
+QToolButton* WindGraph3D::button(const QString& name) const {
+    return panel->findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void WindGraph3D::layoutControls(QSize area) {
+    const int surfaceHeight = std::max(area.height() - kSurfaceBottomMargin, 0);
+    panel->setGeometry(0, 0, kPanelWidth, area.height());
+    surface->setGeometry(kPanelWidth, 0, std::max(area.width() - kPanelWidth, 0), surfaceHeight);
+    divider->setGeometry(kPanelWidth, 0, kDividerWidth, surfaceHeight);
+}
+
+ViewBounds WindGraph3D::bounds() const {
+    if (!oTableau)
+        return {};
+    const CTableau& t = *oTableau;
+    return {t.Xmini, t.Xmaxi, t.Ymini, t.Ymaxi, t.Zmini, t.Zmaxi};
+}
+
+void WindGraph3D::Surface_Open() {
+    X3_Initialize();
+    const X3Light light(0, 0, 1);
+    X3_EnableLight(GL_LIGHT0, light);
+}
+
+void WindGraph3D::Surface_Resized(int pixelWidth, int pixelHeight) {
+    X3_SetPerspective(pixelWidth, pixelHeight, kFieldOfView, kNearPlane, kFarPlane);
+    pan.reset();
+}
+
+void WindGraph3D::Surface_Render() {
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The pan and zoom translation is held here rather than left in the model-view matrix
+    // between frames, so nothing else that touches the context can lose it.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(pan.x, pan.y, pan.z);
+    glPushMatrix();
+    if (oTableau) {
+        CTableau& sheet = *oTableau;
+        sheet.ScanMinMax();
+        const SceneFraming framing = frameScene(bounds());
+        glTranslatef(static_cast<float>(framing.f), static_cast<float>(framing.g),
+                     static_cast<float>(framing.h));
+        glPushMatrix();
+        X3_SetRotation(Rotation);
+        for (std::int64_t r = 1; r <= sheet.NbRangees; ++r) {
+            for (std::int64_t c = 1; c <= sheet.NbColonnes; ++c) {
+                if (const auto cell = sheet.cell(r, c))
+                    cell->Draw3D(sink, sheet.AffContour, sheet.AffSurface);
+            }
+        }
+        glPopMatrix();
+    }
+    glPopMatrix();
+}
+
+void WindGraph3D::panStep(PanButton button) {
+    pan.add(buttonStep(button, bounds()));
+    surface->update();
+}
+
+void WindGraph3D::Surface_MouseDown(QPoint position) {
+    MousePrevX = position.x();
+    MousePrevY = position.y();
+}
+
+void WindGraph3D::Surface_MouseDrag(QPoint position) {
+    // One degree per pixel: down turns about the screen's horizontal axis, right about its
+    // vertical one.
+    X3_RotateWithXY(Rotation, static_cast<double>(position.y() - MousePrevY),
+                    static_cast<double>(position.x() - MousePrevX));
+    surface->update();
+    MousePrevX = position.x();
+    MousePrevY = position.y();
+}
+
+void WindGraph3D::Surface_MouseWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
+    const WheelNotches::Notches notches = wheelNotches.add(angleDelta.x(), angleDelta.y());
+    if (notches.x == 0 && notches.y == 0)
+        return;
+    pan.add(wheelStep(notches.x, notches.y, modifiers.testFlag(Qt::AltModifier), bounds()));
+    surface->update();
+}
+
+void WindGraph3D::EnableMenuItems(Menu& menu) {
+    menu.Enable(QStringLiteral("FichierFermer"));
+}
+
+void WindGraph3D::storeGeometry() const {
+    Preferences& prefs = Module1::Prefs;
+    const QRect area = geometry();
+    prefs.PrefGraphiqueTop = area.top();
+    prefs.PrefGraphiqueLeft = area.left();
+    prefs.PrefGraphiqueHeight = area.height();
+    prefs.PrefGraphiqueWidth = area.width();
+}
+
+void WindGraph3D::closeEvent(QCloseEvent* event) {
+    storeGeometry();
+    event->accept();
+}
