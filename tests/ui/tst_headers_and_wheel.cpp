@@ -54,6 +54,10 @@ void TestHeadersAndWheel::wheelSteps_data() {
         << QList<QPoint>{{0, -40}, {0, -40}, {0, -40}} << QPoint(0, 1);
     QTest::newRow("a fraction alone is no step") << QList<QPoint>{{0, -60}} << QPoint(0, 0);
     QTest::newRow("fractions that cancel") << QList<QPoint>{{0, -60}, {0, 60}} << QPoint(0, 0);
+    QTest::newRow("left is negative, right positive")
+        << QList<QPoint>{{120, 0}, {-240, 0}} << QPoint(1, 0);
+    QTest::newRow("the leftover of a large turn is kept")
+        << QList<QPoint>{{0, -300}, {0, -60}} << QPoint(0, 3);
 }
 
 void TestHeadersAndWheel::wheelSteps() {

@@ -28,8 +28,6 @@ private slots:
     void wheelSteps_data();
     void wheelSteps();
     void panAddsUpInSinglePrecision();
-    void wheelNotches_data();
-    void wheelNotches();
 };
 
 void TestViewSteps::framing_data() {
@@ -166,32 +164,6 @@ void TestViewSteps::panAddsUpInSinglePrecision() {
     QCOMPARE(pan.x, 0.0f);
     QCOMPARE(pan.y, 0.0f);
     QCOMPARE(pan.z, 0.0f);
-}
-
-void TestViewSteps::wheelNotches_data() {
-    QTest::addColumn<QList<QPoint>>("deltas");
-    QTest::addColumn<QList<QPoint>>("notches");
-
-    QTest::newRow("one notch down") << QList<QPoint>{{0, -120}} << QList<QPoint>{{0, 1}};
-    QTest::newRow("one notch up") << QList<QPoint>{{0, 120}} << QList<QPoint>{{0, -1}};
-    QTest::newRow("left is negative, right positive")
-        << QList<QPoint>{{120, 0}, {-240, 0}} << QList<QPoint>{{-1, 0}, {2, 0}};
-    QTest::newRow("touchpad thirds make one notch at the third")
-        << QList<QPoint>{{0, -40}, {0, -40}, {0, -40}} << QList<QPoint>{{0, 0}, {0, 0}, {0, 1}};
-    QTest::newRow("a fraction back cancels a fraction forth")
-        << QList<QPoint>{{0, -100}, {0, 100}, {0, -100}} << QList<QPoint>{{0, 0}, {0, 0}, {0, 0}};
-    QTest::newRow("the leftover of a large turn is kept")
-        << QList<QPoint>{{0, -300}, {0, -60}} << QList<QPoint>{{0, 2}, {0, 1}};
-}
-
-void TestViewSteps::wheelNotches() {
-    QFETCH(QList<QPoint>, deltas);
-    QFETCH(QList<QPoint>, notches);
-    WheelNotches wheel;
-    for (qsizetype i = 0; i < deltas.size(); ++i) {
-        const WheelNotches::Notches got = wheel.add(deltas[i].x(), deltas[i].y());
-        QCOMPARE(QPoint(int(got.x), int(got.y)), notches[i]);
-    }
 }
 
 QTEST_APPLESS_MAIN(TestViewSteps)

@@ -427,8 +427,9 @@ void Fenetre1::SetOptions(std::int64_t largColonnes, std::int64_t hautRangees,
     tableau->AffSurfGris = affSurfGris;
     // Every column and row stays reachable at the new sizes.
     updateScrollRanges();
-    refresh();
     tableau->Modif = true;
+    // This window and the 3D views of the sheet show the new options at once.
+    tableau->notifyChanged();
 }
 
 void Fenetre1::EnableMenuItems(Menu& menu) {

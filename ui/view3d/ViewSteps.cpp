@@ -52,13 +52,3 @@ PanStep wheelStep(std::int64_t notchesX, std::int64_t notchesY, bool alt, const 
     return narrowed(-kWheelFraction * static_cast<double>(notchesX) * (b.xMax - b.xMin),
                     kWheelFraction * static_cast<double>(notchesY) * (b.yMax - b.yMin), 0);
 }
-
-WheelNotches::Notches WheelNotches::add(int angleDeltaX, int angleDeltaY) {
-    remainderX -= angleDeltaX;
-    remainderY -= angleDeltaY;
-    // Division truncates toward zero, so a fraction in either direction waits for more.
-    const Notches notches{remainderX / kUnitsPerNotch, remainderY / kUnitsPerNotch};
-    remainderX -= notches.x * kUnitsPerNotch;
-    remainderY -= notches.y * kUnitsPerNotch;
-    return notches;
-}

@@ -63,19 +63,3 @@ struct PanZoom {
     // A resize of the surface puts the scene back at its fitted position.
     void reset() { *this = PanZoom(); }
 };
-
-// Wheel deltas into whole notches: 120 units of a Qt angleDelta make one notch, down and
-// right count positive, and the fractions a touchpad sends add up until they make one.
-class WheelNotches {
-public:
-    struct Notches {
-        std::int64_t x = 0;
-        std::int64_t y = 0;
-    };
-    // angleDelta as Qt reports it: positive when the wheel turns away from the user or left.
-    Notches add(int angleDeltaX, int angleDeltaY);
-
-private:
-    std::int64_t remainderX = 0;
-    std::int64_t remainderY = 0;
-};

@@ -234,10 +234,10 @@ void WindGraph3D::Surface_MouseDrag(QPoint position) {
 }
 
 void WindGraph3D::Surface_MouseWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
-    const WheelNotches::Notches notches = wheelNotches.add(angleDelta.x(), angleDelta.y());
-    if (notches.x == 0 && notches.y == 0)
+    const QPoint notches = wheelSteps.add(angleDelta);
+    if (notches.isNull())
         return;
-    pan.add(wheelStep(notches.x, notches.y, modifiers.testFlag(Qt::AltModifier), bounds()));
+    pan.add(wheelStep(notches.x(), notches.y(), modifiers.testFlag(Qt::AltModifier), bounds()));
     surface->update();
 }
 

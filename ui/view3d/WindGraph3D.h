@@ -6,6 +6,7 @@
 #include "MenuClient.h"
 #include "OpenGlSink.h"
 #include "ViewSteps.h"
+#include "WheelSteps.h"
 #include "X3Core.h"
 
 #include <QMainWindow>
@@ -74,7 +75,7 @@ private:
     QWidget* panel = nullptr;
     QFrame* divider = nullptr;
     PanZoom pan;
-    WheelNotches wheelNotches;
+    WheelSteps wheelSteps;
     OpenGlSink sink;
     std::uint64_t changeListener = 0;
 };
