@@ -271,6 +271,15 @@ void TestRecalculation::listenersCanBeRemovedWhileBeingTold() {
     sheet.Calcul();
     QCOMPARE(first, 1);
     QCOMPARE(second, 2);
+
+    // A listener removed by an earlier one (a view closing another) is not told any more.
+    int removed = 0;
+    std::uint64_t laterId = 0;
+    sheet.addChangeListener([&] { sheet.removeChangeListener(laterId); });
+    laterId = sheet.addChangeListener([&] { ++removed; });
+    sheet.Calcul();
+    QCOMPARE(removed, 0);
+    QCOMPARE(second, 3);
 }
 
 QTEST_GUILESS_MAIN(TestRecalculation)

@@ -1,6 +1,5 @@
 // The 3D view's framing and its shift and zoom steps as plain arithmetic: where a frame puts
-// the scene, how far each button and wheel notch moves it, and how wheel deltas become
-// notches.
+// the scene and how far each button and wheel notch moves it.
 #include "ViewSteps.h"
 
 #include <QTest>

@@ -10,11 +10,13 @@
 #include "ViewSurface.h"
 #include "WindGraph3D.h"
 
+#include <GL/gl.h>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QMenuBar>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -230,6 +232,16 @@ void TestViewWindow::windowAsDesigned() {
     const QSurfaceFormat format = window->Surface()->context()->format();
     QVERIFY2(format.depthBufferSize() >= 24, qPrintable(QString::number(format.depthBufferSize())));
     QVERIFY(format.profile() != QSurfaceFormat::CoreProfile);
+
+    // The surface's opening set up the fixed state and the light: depth test, culling,
+    // lighting with light 0, and the drawing colour as the material.
+    window->Surface()->makeCurrent();
+    QOpenGLFunctions* gl = window->Surface()->context()->functions();
+    for (const GLenum capability :
+         {GLenum(GL_DEPTH_TEST), GLenum(GL_CULL_FACE), GLenum(GL_LIGHTING), GLenum(GL_LIGHT0),
+          GLenum(GL_COLOR_MATERIAL)})
+        QVERIFY2(gl->glIsEnabled(capability), qPrintable(QString::number(capability, 16)));
+    window->Surface()->doneCurrent();
 }
 
 void TestViewWindow::panelButtons_data() {

@@ -7,6 +7,7 @@
 #include "Preferences.h"
 #include "TextConstants.h"
 #include "WindGraph3D.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -82,9 +83,8 @@ caracteristics::caracteristics()
     layout->addWidget(list);
 
     const Preferences& prefs = Module1::Prefs;
-    setGeometry(static_cast<int>(prefs.PrefWinCaracLeft), static_cast<int>(prefs.PrefWinCaracTop),
-                static_cast<int>(prefs.PrefWinCaracWidth),
-                static_cast<int>(prefs.PrefWinCaracHeight));
+    placeWindow(*this, prefs.PrefWinCaracLeft, prefs.PrefWinCaracTop, prefs.PrefWinCaracWidth,
+                prefs.PrefWinCaracHeight);
 }
 
 void caracteristics::GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet) {
@@ -176,11 +176,8 @@ void caracteristics::EnableMenuItems(Menu& menu) {
 
 void caracteristics::storeGeometry() const {
     Preferences& prefs = Module1::Prefs;
-    const QRect area = geometry();
-    prefs.PrefWinCaracTop = area.top();
-    prefs.PrefWinCaracLeft = area.left();
-    prefs.PrefWinCaracHeight = area.height();
-    prefs.PrefWinCaracWidth = area.width();
+    storeWindowGeometry(*this, prefs.PrefWinCaracLeft, prefs.PrefWinCaracTop,
+                        prefs.PrefWinCaracWidth, prefs.PrefWinCaracHeight);
 }
 
 void caracteristics::closeEvent(QCloseEvent* event) {

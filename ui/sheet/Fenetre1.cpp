@@ -16,6 +16,7 @@
 #include "ShortText.h"
 #include "TextConstants.h"
 #include "WindGraph3D.h"
+#include "WindowPlacement.h"
 #include "caracteristics.h"
 
 #include <QClipboard>
@@ -115,8 +116,8 @@ Fenetre1::Fenetre1() : tableau(std::make_shared<CTableau>()) {
     buildControls();
 
     const Preferences& prefs = Module1::Prefs;
-    setGeometry(static_cast<int>(prefs.PrefWindowLeft), static_cast<int>(prefs.PrefWindowTop),
-                static_cast<int>(prefs.PrefWindowWidth), static_cast<int>(prefs.PrefWindowHeight));
+    placeWindow(*this, prefs.PrefWindowLeft, prefs.PrefWindowTop, prefs.PrefWindowWidth,
+                prefs.PrefWindowHeight);
 
     tableau->InitTableau(newSheetRows, newSheetColumns, newSheetRowHeight, newSheetColumnWidth);
     titreCol->InitTitreCol(newSheetColumns, newSheetColumnWidth);
@@ -502,11 +503,8 @@ bool Fenetre1::openDocument(const QString& path) {
 
 void Fenetre1::storeGeometry() const {
     Preferences& prefs = Module1::Prefs;
-    const QRect area = geometry();
-    prefs.PrefWindowWidth = area.width();
-    prefs.PrefWindowHeight = area.height();
-    prefs.PrefWindowLeft = area.left();
-    prefs.PrefWindowTop = area.top();
+    storeWindowGeometry(*this, prefs.PrefWindowLeft, prefs.PrefWindowTop, prefs.PrefWindowWidth,
+                        prefs.PrefWindowHeight);
 }
 
 bool Fenetre1::CancelClose() {

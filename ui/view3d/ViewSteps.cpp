@@ -7,10 +7,9 @@ namespace {
 constexpr double kHalfFieldOfView = 0.5235987756666667;
 constexpr double kButtonFraction = 0.1;
 constexpr double kWheelFraction = 0.01;
-constexpr std::int64_t kUnitsPerNotch = 120;
 
 PanStep narrowed(double dx, double dy, double dz) {
-    return {static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(dz)};
+    return {toFloat(dx), toFloat(dy), toFloat(dz)};
 }
 } // namespace
 

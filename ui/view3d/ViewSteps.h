@@ -3,6 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+
+// A double as the single precision OpenGL is given: a value beyond the float range (a
+// solid typed 1e300 long) becomes an infinity on purpose, not by an undefined conversion.
+inline float toFloat(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (value > largest)
+        return std::numeric_limits<float>::infinity();
+    if (value < -largest)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
 
 // The six bounds of the sheet's solids as its latest ScanMinMax left them.
 struct ViewBounds {

@@ -7,6 +7,7 @@
 #include "TextConstants.h"
 #include "ViewButtonIcons.h"
 #include "ViewSurface.h"
+#include "WindowPlacement.h"
 #include "X3Gl.h"
 
 #include <GL/gl.h>
@@ -64,9 +65,8 @@ WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> sheet) : oTableau(std::move(s
     buildControls();
 
     const Preferences& prefs = Module1::Prefs;
-    setGeometry(static_cast<int>(prefs.PrefGraphiqueLeft), static_cast<int>(prefs.PrefGraphiqueTop),
-                static_cast<int>(prefs.PrefGraphiqueWidth),
-                static_cast<int>(prefs.PrefGraphiqueHeight));
+    placeWindow(*this, prefs.PrefGraphiqueLeft, prefs.PrefGraphiqueTop, prefs.PrefGraphiqueWidth,
+                prefs.PrefGraphiqueHeight);
     setCursor(Qt::ArrowCursor);
     Rotation.Pitch(kOpeningTilt);
 
@@ -198,8 +198,7 @@ void WindGraph3D::Surface_Render() {
         CTableau& sheet = *oTableau;
         sheet.ScanMinMax();
         const SceneFraming framing = frameScene(bounds());
-        glTranslatef(static_cast<float>(framing.f), static_cast<float>(framing.g),
-                     static_cast<float>(framing.h));
+        glTranslatef(toFloat(framing.f), toFloat(framing.g), toFloat(framing.h));
         glPushMatrix();
         X3_SetRotation(Rotation);
         for (std::int64_t r = 1; r <= sheet.NbRangees; ++r) {
@@ -247,11 +246,8 @@ void WindGraph3D::EnableMenuItems(Menu& menu) {
 
 void WindGraph3D::storeGeometry() const {
     Preferences& prefs = Module1::Prefs;
-    const QRect area = geometry();
-    prefs.PrefGraphiqueTop = area.top();
-    prefs.PrefGraphiqueLeft = area.left();
-    prefs.PrefGraphiqueHeight = area.height();
-    prefs.PrefGraphiqueWidth = area.width();
+    storeWindowGeometry(*this, prefs.PrefGraphiqueLeft, prefs.PrefGraphiqueTop,
+                        prefs.PrefGraphiqueWidth, prefs.PrefGraphiqueHeight);
 }
 
 void WindGraph3D::closeEvent(QCloseEvent* event) {
