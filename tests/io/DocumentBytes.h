@@ -131,7 +131,7 @@ inline std::vector<std::pair<QByteArray, QByteArray>> seedDocuments() {
     seeds.emplace_back("cylinder-three-parameters-1x1.sdx",
                        header(1, 1) + entry(40, {{"1", 1.0}, {"2", 2.0}, {"3", 3.0}}) +
                            trailer(-1, 0, 0, 1, 0));
-    seeds.emplace_back("special-values-1x2.sdx",
+    seeds.emplace_back("nan-zero-infinity-1x2.sdx",
                        header(1, 2, 9, 301) +
                            entry(2, {{"=0/0", std::numeric_limits<double>::quiet_NaN()}}) +
                            entry(2, {{"\xc3\xa9", -0.0}}, "\xff\xfe") + trailer(2, -7, 1, 0, 3));
