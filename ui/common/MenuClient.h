@@ -20,7 +20,6 @@ public:
         const auto handler = menuHandlers.constFind(itemName);
         return handler != menuHandlers.constEnd() && (*handler)();
     }
-    bool hasMenuHandler(const QString& itemName) const { return menuHandlers.contains(itemName); }
 
 protected:
     void addMenuHandler(const QString& itemName, std::function<bool()> handler) {
