@@ -33,11 +33,8 @@ private:
 };
 
 void TestOpenGlSink::initTestCase() {
-    QSurfaceFormat format;
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    context.setFormat(format);
+    // The context the 3D view asks for.
+    context.setFormat(ViewSurface::requestedFormat());
     QVERIFY2(context.create(), "no OpenGL context: run under an X server (xvfb-run)");
     surface.setFormat(context.format());
     surface.create();
@@ -120,4 +117,5 @@ void TestOpenGlSink::faceShowsFromItsFrontOnly() {
 }
 
 QTEST_MAIN(TestOpenGlSink)
+#include "ViewSurface.h"
 #include "tst_opengl_sink.moc"

@@ -79,11 +79,8 @@ private:
 };
 
 void TestX3Gl::initTestCase() {
-    QSurfaceFormat format;
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    context.setFormat(format);
+    // The context the 3D view asks for.
+    context.setFormat(ViewSurface::requestedFormat());
     QVERIFY2(context.create(), "no OpenGL context: run under an X server (xvfb-run)");
     surface.setFormat(context.format());
     surface.create();
@@ -229,4 +226,5 @@ void TestX3Gl::rotation() {
 }
 
 QTEST_MAIN(TestX3Gl)
+#include "ViewSurface.h"
 #include "tst_x3_gl.moc"
