@@ -3,6 +3,7 @@
 #include "CCelPlan.h"
 #include "CCelPt.h"
 #include "OpenGlSink.h"
+#include "ViewSurface.h"
 
 #include <GL/gl.h>
 #include <QOffscreenSurface>
@@ -117,5 +118,4 @@ void TestOpenGlSink::faceShowsFromItsFrontOnly() {
 }
 
 QTEST_MAIN(TestOpenGlSink)
-#include "ViewSurface.h"
 #include "tst_opengl_sink.moc"

@@ -1,6 +1,7 @@
 // The OpenGL routines of the view's support layer in a real context (Mesa under Xvfb): the
 // state X3_Initialize leaves, the projection and viewport of X3_SetPerspective, the light
 // of X3_EnableLight and the matrix of X3_SetRotation.
+#include "ViewSurface.h"
 #include "X3Core.h"
 #include "X3Gl.h"
 
@@ -226,5 +227,4 @@ void TestX3Gl::rotation() {
 }
 
 QTEST_MAIN(TestX3Gl)
-#include "ViewSurface.h"
 #include "tst_x3_gl.moc"
