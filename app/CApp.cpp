@@ -36,25 +36,25 @@ CApp::~CApp() {
 }
 
 void CApp::AddMenuHandlers() {
-    addMenuHandler(QStringLiteral("FichierNouveau"), [this] {
+    addMenuHandler(Command::FichierNouveau, [this] {
         NewDocument();
         return true;
     });
-    addMenuHandler(QStringLiteral("FichierOuvrir"), [this] { return _FichierOuvrir_Action(); });
-    addMenuHandler(QStringLiteral("AppleAproposdeMirelune"), [this] {
+    addMenuHandler(Command::FichierOuvrir, [this] { return _FichierOuvrir_Action(); });
+    addMenuHandler(Command::AppleAproposdeMirelune, [this] {
         showAbout();
         return true;
     });
-    addMenuHandler(QStringLiteral("FileQuit"), [this] {
+    addMenuHandler(Command::FileQuit, [this] {
         quit();
         return true;
     });
 }
 
 void CApp::EnableMenuItems(Menu& menu) {
-    menu.Enable(QStringLiteral("FichierOuvrir"));
-    menu.Enable(QStringLiteral("AppleAproposdeMirelune"));
-    menu.Enable(QStringLiteral("FichierNouveau"));
+    menu.Enable(Command::FichierOuvrir);
+    menu.Enable(Command::AppleAproposdeMirelune);
+    menu.Enable(Command::FichierNouveau);
 }
 
 void CApp::start(const QStringList& documents, bool showAboutBox) {

@@ -2,8 +2,10 @@
 
 #include "Beep.h"
 #include "CTableau.h"
+#include "DocumentOperations.h"
 #include "Fenetre1.h"
 #include "NumberText.h"
+#include "SheetLimits.h"
 #include "TextConstants.h"
 
 #include <QButtonGroup>
@@ -17,17 +19,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-std::int64_t optionSize(const QString& typed, std::int64_t minimum, std::int64_t maximum,
-                        std::int64_t fallback) {
+std::int64_t optionSize(const QString& typed, const limits::SizeRange& range) {
     QString digits = typed;
     if (!Module1::CheckInt(digits)) {
         Beep();
-        return fallback;
+        return range.fallback;
     }
     const std::int64_t value = digits.toLongLong(); // an empty or too long text gives 0
-    if (value < minimum || value > maximum) {
+    if (!range.contains(value)) {
         Beep();
-        return fallback;
+        return range.fallback;
     }
     return value;
 }
@@ -101,7 +102,7 @@ OptionDoc::OptionDoc()
 
 void OptionDoc::Init(Fenetre1* window) {
     oFenetre = window;
-    const CTableau& sheet = *window->sheet();
+    const CTableau& sheet = *window->sheet;
     columnWidth->setText(QString::number(sheet.LargColonnes));
     rowHeight->setText(QString::number(sheet.HautRangees));
     outlines->setChecked(sheet.AffContour > 0);
@@ -116,12 +117,14 @@ void OptionDoc::showFor(Fenetre1* window) {
 }
 
 void OptionDoc::ButtonOK_Action() {
-    const std::int64_t width = optionSize(columnWidth->text(), 20, 300, 80);
-    const std::int64_t height = optionSize(rowHeight->text(), 10, 100, 20);
-    const std::int64_t outlineFlag = outlines->isChecked() ? 1 : 0;
-    const std::int64_t surfaceFlag = noFaces->isChecked() ? 0 : 1;
+    docops::DocumentOptions options;
+    options.largColonnes = optionSize(columnWidth->text(), limits::ColumnWidth);
+    options.hautRangees = optionSize(rowHeight->text(), limits::RowHeight);
+    options.affContour = outlines->isChecked() ? 1 : 0;
+    options.affSurface = noFaces->isChecked() ? 0 : 1;
+    options.affSurfGris = options.affSurface;
     if (oFenetre)
-        oFenetre->SetOptions(width, height, outlineFlag, surfaceFlag, surfaceFlag);
+        docops::setOptions(*oFenetre->sheet, options);
     hide();
     done(Accepted);
 }

@@ -3,6 +3,8 @@
 // with the tab it was left on, for the next window.
 #pragma once
 
+#include "SheetLimits.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <cstdint>
@@ -49,7 +51,6 @@ private:
     QRadioButton* whiteFaces;
 };
 
-// A size typed in the options: digits and spaces only, within [minimum, maximum]; otherwise
-// the fallback, with a beep.
-std::int64_t optionSize(const QString& typed, std::int64_t minimum, std::int64_t maximum,
-                        std::int64_t fallback);
+// A size typed in the options: digits and spaces only, within the range; otherwise the
+// range's fallback, with a beep.
+std::int64_t optionSize(const QString& typed, const limits::SizeRange& range);

@@ -138,8 +138,8 @@ void BM_SheetBoundsOfBoxes(benchmark::State& state) {
     const auto sheet = sheetOf<CCelCube>(4);
     const long long before = allocations.load();
     for (auto _ : state) {
-        sheet->ScanMinMax();
-        benchmark::DoNotOptimize(sheet->Xmaxi);
+        const ValeursMinMax bounds = sheet->ScanMinMax();
+        benchmark::DoNotOptimize(bounds.xMax);
     }
     const double scanned = double(state.iterations()) * kSolids;
     state.counters["per_solid"] =

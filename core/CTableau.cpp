@@ -1,7 +1,9 @@
 #include "CTableau.h"
 
 #include "CCellule.h"
-#include "ValeursMinMax.h"
+#include "TextConstants.h"
+
+#include <QFileInfo>
 
 void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
                            std::int64_t hautRangees, std::int64_t largColonnes) {
@@ -14,15 +16,14 @@ void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
     xCell = 1;
     yCell = 1;
 
-    const bool storable =
-        nbRangees > 0 && nbColonnes > 0 && nbRangees <= MaxSide && nbColonnes <= MaxSide;
+    const bool storable = nbRangees > 0 && nbColonnes > 0 && nbRangees <= limits::MaxSide &&
+                          nbColonnes <= limits::MaxSide;
     storedRows = storable ? nbRangees : 0;
     storedColumns = storedRows > 0 ? nbColonnes : 0;
     Data.clear();
     Data.resize(static_cast<std::size_t>(storedRows * storedColumns));
 
     Modif = false;
-    Xmini = Xmaxi = Ymini = Ymaxi = Zmini = Zmaxi = 0.0;
     SensLectHori = 1;
     SensLectVerti = 1;
     AffContour = 1;
@@ -70,18 +71,17 @@ void CTableau::PrecRangee() {
         yCell = NbRangees;
 }
 
-void CTableau::ScanMinMax() {
+ValeursMinMax CTableau::ScanMinMax() const {
     ValeursMinMax bounds;
     for (const auto& content : Data) {
         if (content)
             content->ScanMinMax(bounds);
     }
-    Xmini = bounds.xMin;
-    Xmaxi = bounds.xMax;
-    Ymini = bounds.yMin;
-    Ymaxi = bounds.yMax;
-    Zmini = bounds.zMin;
-    Zmaxi = bounds.zMax;
+    return bounds;
+}
+
+QString CTableau::displayName() const {
+    return documentPath.isEmpty() ? TextFenetre::SansTitre() : QFileInfo(documentPath).fileName();
 }
 
 bool CTableau::contains(std::int64_t row, std::int64_t column) const {

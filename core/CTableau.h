@@ -1,7 +1,10 @@
 // The sheet: a grid of NbRangees x NbColonnes cells, the current cell, the grid geometry,
-// the document's display options and the bounds of its solids. Rows and columns are
-// counted from 1; a position outside the sheet holds nothing and accepts nothing.
+// the document's display options, its file and the name it is shown by. Rows and columns
+// are counted from 1; a position outside the sheet holds nothing and accepts nothing.
 #pragma once
+
+#include "SheetLimits.h"
+#include "ValeursMinMax.h"
 
 #include <QString>
 #include <QStringView>
@@ -29,12 +32,6 @@ public:
     std::int64_t xCell = 0; // column of the current cell; 0: none
     std::int64_t yCell = 0; // row of the current cell; 0: none
     bool Modif = false;
-    double Xmini = 0.0;
-    double Xmaxi = 0.0;
-    double Ymini = 0.0;
-    double Ymaxi = 0.0;
-    double Zmini = 0.0;
-    double Zmaxi = 0.0;
     bool bCalcul = false;
     std::int64_t SensLectHori = 1;
     std::int64_t SensLectVerti = 1;
@@ -44,11 +41,13 @@ public:
     std::int64_t LargColonnes = 0;
     std::int64_t HautRangees = 0;
 
-    // The most rows, and the most columns, a sheet may have.
-    static constexpr std::int64_t MaxSide = 65536;
+    // The document's file; empty for a document never saved.
+    QString documentPath;
+    // The name windows show for the document: its file name, or "Sans Titre".
+    QString displayName() const;
 
     // Gives the sheet its size and geometry, empties it and makes A1 current.
-    // Negative counts, or counts beyond MaxSide, give a sheet with no positions.
+    // Negative counts, or counts beyond limits::MaxSide, give a sheet with no positions.
     void InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes, std::int64_t hautRangees,
                      std::int64_t largColonnes);
 
@@ -59,8 +58,9 @@ public:
     void PrecColonne();
     void PrecRangee();
 
-    // Recomputes the six bounds from the solids, starting from the origin.
-    void ScanMinMax();
+    // The bounds of the solids, widened from the origin by each solid in reading order.
+    // Nothing is kept: every caller takes the bounds of the sheet as it is now.
+    ValeursMinMax ScanMinMax() const;
 
     bool contains(std::int64_t row, std::int64_t column) const;
     // The cell at (row, column), or null for an empty position or one outside the sheet.

@@ -3,7 +3,8 @@
 #include "CCellule.h"
 #include "CTableau.h"
 #include "CellFactory.h"
-#include "MessageErreur.h"
+#include "CellKinds.h"
+#include "SheetLimits.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -22,8 +23,9 @@ bool sheetWasRead(ReadResult result) {
 std::int64_t messageAfterReading(ReadResult result) {
     switch (result) {
     case ReadResult::Complete:
-    case ReadResult::UnknownKind: // its message was shown when the reading stopped
         return 0;
+    case ReadResult::UnknownKind:
+        return 3;
     case ReadResult::Damaged:
     case ReadResult::HeaderRefused:
         return 4;
@@ -53,25 +55,12 @@ bool fitsInt32(std::int64_t value) {
 }
 
 bool isSide(std::int64_t value) {
-    return value >= 0 && value <= document::MaxSide;
+    return value >= 0 && value <= limits::MaxSide;
 }
 
 // Only the codes the reader turns back into cells; 0 would end the entry there.
 bool isKnownKind(std::int64_t code) {
-    switch (code) {
-    case kind::Text:
-    case kind::Number:
-    case kind::Point:
-    case kind::Line:
-    case kind::PlaneX:
-    case kind::PlaneY:
-    case kind::PlaneZ:
-    case kind::Box:
-    case kind::Cylinder:
-        return true;
-    default:
-        return false;
-    }
+    return cellKind(code) != nullptr;
 }
 
 bool writeInt32s(QDataStream& out, std::initializer_list<std::int64_t> values) {
@@ -137,11 +126,6 @@ std::int64_t bytesLeft(const QDataStream& in) {
     return in.device() ? in.device()->bytesAvailable() : 0;
 }
 
-std::int64_t inRangeOr(std::int64_t value, std::int64_t low, std::int64_t high,
-                       std::int64_t fallback) {
-    return value >= low && value <= high ? value : fallback;
-}
-
 ReadResult readPositions(CTableau& sheet, QDataStream& in) {
     for (std::int64_t row = 1; row <= sheet.NbRangees; ++row) {
         for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column) {
@@ -152,10 +136,8 @@ ReadResult readPositions(CTableau& sheet, QDataStream& in) {
             if (code == kind::Empty)
                 continue;
             std::shared_ptr<CCellule> content = makeCell(code);
-            if (!content) {
-                Module1::MessageErreur(3);
+            if (!content)
                 return ReadResult::UnknownKind;
-            }
             if (!content->Read(in))
                 return ReadResult::Damaged;
             sheet.setCell(row, column, std::move(content));
@@ -208,11 +190,8 @@ ReadResult ReadTableau(CTableau& sheet, QDataStream& in) {
         std::int64_t(rows) * columns * minBytesPerPosition > bytesLeft(in))
         return ReadResult::HeaderRefused;
 
-    sheet.InitTableau(rows, columns,
-                      inRangeOr(rowHeight, document::MinRowHeight, document::MaxRowHeight,
-                                document::DefaultRowHeight),
-                      inRangeOr(columnWidth, document::MinColumnWidth, document::MaxColumnWidth,
-                                document::DefaultColumnWidth));
+    sheet.InitTableau(rows, columns, limits::RowHeight.orFallback(rowHeight),
+                      limits::ColumnWidth.orFallback(columnWidth));
     const ReadResult positions = readPositions(sheet, in);
     if (positions != ReadResult::Complete)
         return positions;

@@ -12,22 +12,11 @@ class QDataStream;
 
 namespace document {
 
-// The most rows, and the most columns, a document may declare.
-inline constexpr std::int64_t MaxSide = 65536;
-// Geometry outside the ranges of the options dialog is replaced on reading: a row height
-// or column width of 0 would divide by zero when a click is turned into a cell.
-inline constexpr std::int64_t MinRowHeight = 10;
-inline constexpr std::int64_t MaxRowHeight = 100;
-inline constexpr std::int64_t DefaultRowHeight = 20;
-inline constexpr std::int64_t MinColumnWidth = 20;
-inline constexpr std::int64_t MaxColumnWidth = 300;
-inline constexpr std::int64_t DefaultColumnWidth = 80;
-
 enum class ReadResult {
     // The whole document was read.
     Complete,
-    // A cell kind the program does not know: message 3 has been shown, the cells before it
-    // are kept, the trailer was not read.
+    // A cell kind the program does not know: the cells before it are kept, the trailer was
+    // not read. The caller shows message 3.
     UnknownKind,
     // A record that does not hold together, or a file that ends early: the cells before it
     // are kept, the trailer was not read. The caller shows message 4.
@@ -42,7 +31,8 @@ enum class ReadResult {
 
 // Whether the sheet now holds a document the caller should show (perhaps partial).
 bool sheetWasRead(ReadResult result);
-// The message code the caller still has to show for a result, 0 for none.
+// The message code the caller shows for a result, 0 for none. The reader itself shows
+// nothing.
 std::int64_t messageAfterReading(ReadResult result);
 
 } // namespace document

@@ -1,5 +1,6 @@
-// Creates the cell class of a kind code, built by its constructor. The file reader, the
-// clipboard and the insertion commands all create cells here.
+// Creates the cell class of a kind code, built by its constructor, as the table of kinds
+// (CellKinds.h) gives it. The file reader, the clipboard and the insertion commands all
+// create cells here.
 #pragma once
 
 #include <cstdint>

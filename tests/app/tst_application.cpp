@@ -36,7 +36,7 @@ QList<Fenetre1*> sheetWindows() {
 
 void closeEverything() {
     for (Fenetre1* window : sheetWindows()) {
-        window->sheet()->Modif = false;
+        window->sheet->Modif = false;
         window->close();
     }
     if (caracteristics* palette = caracteristics::existing())
@@ -138,7 +138,7 @@ void TestApplication::documentsGivenAtStartOpenInTheirOwnWindows() {
     QStringList titles{windows[0]->windowTitle(), windows[1]->windowTitle()};
     titles.sort();
     QCOMPARE(titles, QStringList({"first.sdx", "second.sdx"}));
-    QCOMPARE(windows[0]->sheet()->cell(2, 1)->GetValNum(0), 42.0);
+    QCOMPARE(windows[0]->sheet->cell(2, 1)->GetValNum(0), 42.0);
     QVERIFY(!caracteristics::existing()); // opening a document does not show the palette
     QCOMPARE(messages, QList<qint64>{5});
 }
@@ -178,18 +178,18 @@ void TestApplication::enabling() {
     QPointer<Fenetre1> window = new Fenetre1;
     QWidget* frontWindow = nullptr;
     if (front.contains("sheet") && !front.contains("palette")) {
-        window->sheet()->Modif = front.startsWith("modified");
+        window->sheet->Modif = front.startsWith("modified");
         frontWindow = window;
     } else if (front.contains("palette")) {
         caracteristics* palette = caracteristics::instance();
-        palette->GetCell(nullptr, front == "palette with sheet" ? window->sheet() : nullptr);
+        palette->GetCell(nullptr, front == "palette with sheet" ? window->sheet : nullptr);
         frontWindow = palette;
     }
     Menu& menu = Menu::instance();
     menu.updateEnabling(frontWindow);
     for (const QString& name : menu.itemNames())
         QVERIFY2(menu.item(name)->isEnabled() == enabled.contains(name), qPrintable(name));
-    window->sheet()->Modif = false;
+    window->sheet->Modif = false;
     delete window;
 }
 
@@ -233,8 +233,8 @@ void TestApplication::quitAsksEachModifiedWindowAndCancelStops() {
     QFile::remove(preferences::filePath());
     Fenetre1* first = application->NewDocument();
     Fenetre1* second = application->NewDocument();
-    first->sheet()->Modif = true;
-    second->sheet()->Modif = true;
+    first->sheet->Modif = true;
+    second->sheet->Modif = true;
     QPointer<Fenetre1> firstGuard = first;
     QPointer<Fenetre1> secondGuard = second;
 

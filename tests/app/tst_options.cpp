@@ -3,9 +3,8 @@
 #include "Beep.h"
 #include "CApp.h"
 #include "CTableau.h"
-#include "CTitreCol.h"
-#include "CTitreRangees.h"
 #include "Fenetre1.h"
+#include "HeaderStrip.h"
 #include "Menu.h"
 #include "OptionDoc.h"
 #include "Preferences.h"
@@ -54,7 +53,7 @@ void TestOptions::init() {
 }
 
 void TestOptions::cleanup() {
-    window->sheet()->Modif = false;
+    window->sheet->Modif = false;
     delete window;
 }
 
@@ -87,7 +86,7 @@ void TestOptions::sizes() {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(int, fallback);
-    QCOMPARE(int(optionSize(typed, minimum, maximum, fallback)), [&] {
+    QCOMPARE(int(optionSize(typed, limits::SizeRange{minimum, maximum, fallback})), [&] {
         QFETCH(int, expected);
         return expected;
     }());
@@ -96,7 +95,7 @@ void TestOptions::sizes() {
 
 void TestOptions::okWritesEverythingAndMarksModified() {
     OptionDoc& dialog = OptionDoc::instance();
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     dialog.Init(window);
     dialog.tfLargColonnes()->setText("150");
     dialog.tfHautRangees()->setText("abc"); // beep, 20
@@ -106,9 +105,9 @@ void TestOptions::okWritesEverythingAndMarksModified() {
 
     QCOMPARE(beeps, 1);
     QCOMPARE(sheet->LargColonnes, 150);
-    QCOMPARE(window->TitreCol()->LargColonnes, 150);
+    QCOMPARE(window->TitreCol()->step, 150);
     QCOMPARE(sheet->HautRangees, 20);
-    QCOMPARE(window->TitreRangees()->HautRangees, 20);
+    QCOMPARE(window->TitreRangees()->step, 20);
     QCOMPARE(sheet->AffContour, 0);
     QCOMPARE(sheet->AffSurface, 0);
     QCOMPARE(sheet->AffSurfGris, 0);
@@ -129,7 +128,7 @@ void TestOptions::okWritesEverythingAndMarksModified() {
 
 void TestOptions::cancelChangesNothing() {
     OptionDoc& dialog = OptionDoc::instance();
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     dialog.Init(window);
     dialog.tfLargColonnes()->setText("200");
     dialog.AffContour()->setChecked(false);
@@ -143,7 +142,7 @@ void TestOptions::cancelChangesNothing() {
 
 void TestOptions::dialogShowsTheWindowsValuesAndKeepsItsTab() {
     OptionDoc& dialog = OptionDoc::instance();
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     sheet->LargColonnes = 95;
     sheet->HautRangees = 33;
     sheet->AffContour = 0;

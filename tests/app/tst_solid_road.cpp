@@ -39,7 +39,7 @@ template <class Window> QList<Window*> visible() {
 
 void closeEverything() {
     for (Fenetre1* window : visible<Fenetre1>()) {
-        window->sheet()->Modif = false;
+        window->sheet->Modif = false;
         window->close();
     }
     for (WindGraph3D* view : visible<WindGraph3D>())
@@ -142,7 +142,7 @@ void TestSolidRoad::theRoadOfACylinder() {
     QCOMPARE(visible<Fenetre1>().size(), 1);
     Fenetre1* window = visible<Fenetre1>().constFirst();
     activate(window);
-    const std::shared_ptr<CTableau> sheet = window->sheet();
+    const std::shared_ptr<CTableau> sheet = window->sheet;
 
     // 5 in A1, then B1 by a click in the grid, and a cylinder there.
     QTest::keyClicks(window->Saisie(), "5");
@@ -160,7 +160,7 @@ void TestSolidRoad::theRoadOfACylinder() {
     QTableWidget* list = palette->ListeCaract();
     int radiusRow = -1;
     for (int row = 0; row < list->rowCount(); ++row)
-        if (list->item(row, 2)->text() == QLatin1String("7"))
+        if (palette->parameterIndexOf(row) == 7)
             radiusRow = row;
     QCOMPARE(list->item(radiusRow, 0)->text(), QStringLiteral("Rayon"));
     list->setCurrentCell(radiusRow, 1);
@@ -179,7 +179,7 @@ void TestSolidRoad::theRoadOfACylinder() {
     QTest::keyClick(window->Saisie(), Qt::Key_G, Qt::ControlModifier);
     WindGraph3D* view = newestView({});
     QVERIFY(view);
-    QCOMPARE(view->oTableau, sheet);
+    QCOMPARE(view->sheet, sheet);
     QCOMPARE(view->windowTitle(), QStringLiteral("Graphique"));
 
     // The cylinder faces the viewer at the middle of the view, lit pale yellow.
@@ -208,19 +208,19 @@ void TestSolidRoad::theRoadOfACylinder() {
     WindGraph3D* second = newestView({view});
     QVERIFY(second);
     QCOMPARE(visible<WindGraph3D>().size(), 2);
-    QCOMPARE(second->oTableau, sheet);
+    QCOMPARE(second->sheet, sheet);
 }
 
 void TestSolidRoad::thePaletteOpensAViewOfItsSheet() {
     Fenetre1* window = newDocumentWithBox();
     caracteristics* palette = caracteristics::existing();
     QVERIFY(palette);
-    QCOMPARE(palette->pTableau, window->sheet());
+    QCOMPARE(palette->sheet, window->sheet);
     activate(palette);
     QTest::keyClick(palette->ListeCaract(), Qt::Key_G, Qt::ControlModifier);
     WindGraph3D* view = newestView({});
     QVERIFY(view);
-    QCOMPARE(view->oTableau, window->sheet());
+    QCOMPARE(view->sheet, window->sheet);
     QVERIFY(drawnPixels(view->Surface()->grabFramebuffer()) > 5000);
 
     // A palette holding no sheet offers no view.
@@ -238,7 +238,7 @@ void TestSolidRoad::viewsOutliveTheirSheetWindowAndKeepTheProgramRunning() {
     choose("OptionsGraphique");
     QPointer<WindGraph3D> view = newestView({});
     QVERIFY(view);
-    const std::weak_ptr<CTableau> sheet = window->sheet();
+    const std::weak_ptr<CTableau> sheet = window->sheet;
     QVERIFY(view->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(!caracteristics::existing()->testAttribute(Qt::WA_QuitOnClose));
     view->setGeometry(260, 140, 420, 330);
@@ -251,7 +251,7 @@ void TestSolidRoad::viewsOutliveTheirSheetWindowAndKeepTheProgramRunning() {
     QTimer::singleShot(0, this, [&] { sheetWindow->close(); });
     QTimer::singleShot(300, this, [&] {
         runningAfterSheetClosed = true;
-        if (view && !sheet.expired() && view->oTableau == sheet.lock() &&
+        if (view && !sheet.expired() && view->sheet == sheet.lock() &&
             drawnPixels(view->Surface()->grabFramebuffer()) > 5000)
             view->close();
     });
@@ -277,7 +277,7 @@ void TestSolidRoad::viewsOutliveTheirSheetWindowAndKeepTheProgramRunning() {
 
 void TestSolidRoad::quitClosesTheViewsAndKeepsTheirPlace() {
     Fenetre1* window = newDocumentWithBox();
-    window->sheet()->Modif = true;
+    window->sheet->Modif = true;
     choose("OptionsGraphique");
     activate(window);
     choose("OptionsGraphique");

@@ -2,6 +2,7 @@
 #include "CCelNum.h"
 #include "CCelText.h"
 #include "CTableau.h"
+#include "FreshSheet.h"
 #include "ValeursMinMax.h"
 
 #include <QTest>
@@ -48,22 +49,14 @@ void TestSheet::initTableauGivesAnEmptySheetWithA1Current() {
     sheet.Xpos = 40;
     sheet.AffContour = 0;
     sheet.SensLectHori = -1;
-    sheet.Xmaxi = 9.0;
     sheet.bCalcul = true;
     sheet.InitTableau(200, 50, 20, 80);
 
-    QCOMPARE(sheet.NbRangees, 200);
-    QCOMPARE(sheet.NbColonnes, 50);
-    QCOMPARE(sheet.HautRangees, 20);
-    QCOMPARE(sheet.LargColonnes, 80);
-    QCOMPARE(sheet.xCell, 1);
-    QCOMPARE(sheet.yCell, 1);
-    QCOMPARE(sheet.Xpos, 0);
-    QCOMPARE(sheet.Ypos, 0);
-    QVERIFY(!sheet.Modif);
+    QVERIFY(freshsheet::verify(sheet, {200, 50, 20, 80}));
     QVERIFY(sheet.bCalcul); // left as it was
+    const ValeursMinMax bounds = sheet.ScanMinMax();
     for (double bound :
-         {sheet.Xmini, sheet.Xmaxi, sheet.Ymini, sheet.Ymaxi, sheet.Zmini, sheet.Zmaxi})
+         {bounds.xMin, bounds.xMax, bounds.yMin, bounds.yMax, bounds.zMin, bounds.zMax})
         QCOMPARE(bound, 0.0);
     for (auto option : {sheet.SensLectHori, sheet.SensLectVerti, sheet.AffContour, sheet.AffSurface,
                         sheet.AffSurfGris})
@@ -169,43 +162,42 @@ void TestSheet::sheetWithoutPositionsHasNoCurrentCell() {
     sheet.NextColonne();
     QCOMPARE(sheet.xCell, 1);
     QCOMPARE(sheet.yCell, 1);
-    sheet.ScanMinMax();
-    QCOMPARE(sheet.Xmaxi, 0.0);
+    QCOMPARE(sheet.ScanMinMax().xMax, 0.0);
 
     sheet.InitTableau(-5, -5, 20, 80);
     QVERIFY(!sheet.hasCurrentCell());
     QVERIFY(!sheet.setCell(1, 1, std::make_shared<CCelNum>()));
 
     // Sides beyond the largest sheet: no positions, and no overflowing allocation.
-    sheet.InitTableau(CTableau::MaxSide + 1, 3, 20, 80);
+    sheet.InitTableau(limits::MaxSide + 1, 3, 20, 80);
     QVERIFY(!sheet.hasCurrentCell());
     sheet.InitTableau(std::int64_t(1) << 40, std::int64_t(1) << 40, 20, 80);
     QVERIFY(!sheet.setCell(1, 1, std::make_shared<CCelNum>()));
-    sheet.InitTableau(CTableau::MaxSide, 1, 20, 80);
-    QVERIFY(sheet.setCell(CTableau::MaxSide, 1, std::make_shared<CCelNum>()));
+    sheet.InitTableau(limits::MaxSide, 1, 20, 80);
+    QVERIFY(sheet.setCell(limits::MaxSide, 1, std::make_shared<CCelNum>()));
 }
 
 void TestSheet::boundsStartAtTheOrigin() {
     CTableau sheet = defaultSheet();
-    sheet.ScanMinMax();
-    QCOMPARE(sheet.Xmini, 0.0);
-    QCOMPARE(sheet.Zmaxi, 0.0);
+    ValeursMinMax bounds = sheet.ScanMinMax();
+    QCOMPARE(bounds.xMin, 0.0);
+    QCOMPARE(bounds.zMax, 0.0);
 
     sheet.setCell(4, 2, std::make_shared<PointLike>(5.0, -2.0, 3.0));
     sheet.setCell(1, 1, std::make_shared<CCelText>()); // adds nothing
-    sheet.ScanMinMax();
-    QCOMPARE(sheet.Xmini, 0.0);
-    QCOMPARE(sheet.Xmaxi, 5.0);
-    QCOMPARE(sheet.Ymini, -2.0);
-    QCOMPARE(sheet.Ymaxi, 0.0);
-    QCOMPARE(sheet.Zmini, 0.0);
-    QCOMPARE(sheet.Zmaxi, 3.0);
+    bounds = sheet.ScanMinMax();
+    QCOMPARE(bounds.xMin, 0.0);
+    QCOMPARE(bounds.xMax, 5.0);
+    QCOMPARE(bounds.yMin, -2.0);
+    QCOMPARE(bounds.yMax, 0.0);
+    QCOMPARE(bounds.zMin, 0.0);
+    QCOMPARE(bounds.zMax, 3.0);
 
     sheet.setCell(200, 50, std::make_shared<PointLike>(-1.0, 9.0, -4.0));
-    sheet.ScanMinMax();
-    QCOMPARE(sheet.Xmini, -1.0);
-    QCOMPARE(sheet.Ymaxi, 9.0);
-    QCOMPARE(sheet.Zmini, -4.0);
+    bounds = sheet.ScanMinMax();
+    QCOMPARE(bounds.xMin, -1.0);
+    QCOMPARE(bounds.yMax, 9.0);
+    QCOMPARE(bounds.zMin, -4.0);
 }
 
 QTEST_GUILESS_MAIN(TestSheet)

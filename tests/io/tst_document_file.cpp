@@ -6,30 +6,20 @@
 #include "DocumentFile.h"
 #include "MessageErreur.h"
 #include "SheetComparison.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace documentbytes;
+using namespace testfiles;
 using document::ReadResult;
 
 Q_DECLARE_METATYPE(ReadResult)
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A modified sheet whose file is 40036 bytes or more.
 CTableau modifiedDefaultSheet() {
@@ -39,28 +29,6 @@ CTableau modifiedDefaultSheet() {
     sheet.Modif = true;
     return sheet;
 }
-
-// Lowers the largest file size this process may write, for the time of one call. Writes
-// beyond it fail with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit lowered = previous;
-        lowered.rlim_cur = bytes;
-        active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    bool active = false;
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -232,7 +200,7 @@ void TestDocumentFile::openingReportsTheReadResult_data() {
     QTest::newRow("truncated") << header(2, 2) + emptyPositions(4) << ReadResult::Damaged
                                << QList<qint64>();
     QTest::newRow("kind 99") << header(1, 1) + int32(99) + trailer() << ReadResult::UnknownKind
-                             << QList<qint64>{3};
+                             << QList<qint64>(); // the reader shows nothing
     QTest::newRow("new sheet") << saved(modifiedDefaultSheet()) << ReadResult::Complete
                                << QList<qint64>();
 }

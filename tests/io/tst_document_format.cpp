@@ -5,6 +5,7 @@
 #include "CellFactory.h"
 #include "DocumentBytes.h"
 #include "DocumentFormat.h"
+#include "FreshSheet.h"
 #include "MessageErreur.h"
 #include "SheetComparison.h"
 
@@ -247,19 +248,9 @@ void TestDocumentFormat::readingResetsWhatIsNotStored() {
     CTableau back = sentinelSheet();
     back.Xpos = 300;
     back.Ypos = 90;
-    back.Xmaxi = 12.0;
     back.setCell(7, 3, makeCell(kind::Text));
     QCOMPARE(readInto(back, saved(sheet)), ReadResult::Complete);
-    QCOMPARE(back.NbRangees, 3);
-    QCOMPARE(back.NbColonnes, 3);
-    QCOMPARE(back.HautRangees, 25);
-    QCOMPARE(back.LargColonnes, 90);
-    QCOMPARE(back.xCell, 1);
-    QCOMPARE(back.yCell, 1);
-    QCOMPARE(back.Xpos, 0);
-    QCOMPARE(back.Ypos, 0);
-    QVERIFY(!back.Modif);
-    QCOMPARE(back.Xmaxi, 0.0);
+    QVERIFY(freshsheet::verify(back, {3, 3, 25, 90}));
     QCOMPARE(back.SensLectHori, -1);
     QCOMPARE(back.AffContour, 0);
     QCOMPARE(back.AffSurfGris, 1);
@@ -267,7 +258,7 @@ void TestDocumentFormat::readingResetsWhatIsNotStored() {
 }
 
 void TestDocumentFormat::readingDoesNotRecalculate() {
-    // The stored values stand, even when the formula says otherwise; bounds stay 0.
+    // The stored values stand, even when the formula says otherwise.
     CTableau back;
     const QByteArray bytes = header(1, 2) + entry(2, {{"=1+1", 7.0}}) +
                              entry(10, {{"5", 5.0}, {"-2", -2.0}, {"3", 3.0}, {"3", 3.0}}) +
@@ -276,8 +267,6 @@ void TestDocumentFormat::readingDoesNotRecalculate() {
     QCOMPARE(back.cell(1, 1)->GetValNum(0), 7.0);
     QCOMPARE(back.cell(1, 2)->GetValNum(0), 5.0);
     QVERIFY(!back.cell(1, 1)->bCalcul);
-    QCOMPARE(back.Xmaxi, 0.0);
-    QCOMPARE(back.Ymini, 0.0);
 }
 
 void TestDocumentFormat::shortCylinderIsCompleted() {
@@ -414,14 +403,9 @@ void TestDocumentFormat::unknownKindShowsMessage3AndStops() {
     const QByteArray bytes = header(200, 50, 30, 100) + int32(99) + entry(2, {{"1", 1.0}}) +
                              emptyPositions(9998) + trailer(-1, -1, 0, 0, 0);
     QCOMPARE(readInto(back, bytes), ReadResult::UnknownKind);
-    QCOMPARE(shown, QList<qint64>{3});
-    QCOMPARE(back.NbRangees, 200);
-    QCOMPARE(back.NbColonnes, 50);
-    QCOMPARE(back.HautRangees, 30);
-    QCOMPARE(back.LargColonnes, 100);
-    QCOMPARE(back.xCell, 1);
-    QCOMPARE(back.yCell, 1);
-    QVERIFY(!back.Modif);
+    QCOMPARE(shown, QList<qint64>()); // the reader shows nothing: message 3 is the caller's
+    QCOMPARE(document::messageAfterReading(ReadResult::UnknownKind), 3);
+    QVERIFY(freshsheet::verify(back, {200, 50, 30, 100}));
     for (int row = 1; row <= 200; ++row)
         for (int column = 1; column <= 50; ++column)
             QVERIFY(!back.cell(row, column));
@@ -433,7 +417,7 @@ void TestDocumentFormat::unknownKindAfterACellKeepsIt() {
     const QByteArray bytes = header(1, 3) + entry(1, {}, "kept") + int32(0) + int32(3) +
                              entry(1, {}, "after") + trailer(-1);
     QCOMPARE(readInto(back, bytes), ReadResult::UnknownKind);
-    QCOMPARE(shown, QList<qint64>{3});
+    QCOMPARE(shown, QList<qint64>());
     QCOMPARE(back.cell(1, 1)->GetNom(), QStringLiteral("kept"));
     QVERIFY(!back.cell(1, 3));
     QCOMPARE(back.SensLectHori, 1);
@@ -632,8 +616,7 @@ void TestDocumentFormat::resultsTellTheCallerWhatToShow_data() {
     QTest::addColumn<qint64>("message");
     QTest::addColumn<bool>("window");
     QTest::newRow("complete") << ReadResult::Complete << qint64(0) << true;
-    QTest::newRow("unknown kind, message already shown")
-        << ReadResult::UnknownKind << qint64(0) << true;
+    QTest::newRow("unknown kind: message 3") << ReadResult::UnknownKind << qint64(3) << true;
     QTest::newRow("damaged") << ReadResult::Damaged << qint64(4) << true;
     QTest::newRow("header refused") << ReadResult::HeaderRefused << qint64(4) << false;
     QTest::newRow("cannot open") << ReadResult::CannotOpen << qint64(5) << false;

@@ -1,16 +1,17 @@
 // The preferences file: its layouts old and new, the marker test, conversion of each line,
 // the defaults, and where the file lies.
 #include "Preferences.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(Preferences)
+
+using namespace testfiles;
 
 namespace {
 
@@ -33,16 +34,6 @@ Preferences inFileOrder(const std::array<std::int64_t, 12>& v) {
 }
 
 const Preferences ownValues = inFileOrder({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -177,16 +168,9 @@ void TestPreferences::failedSaveKeepsTheOldFile() {
     QVERIFY(preferences::save(ownValues, path));
     bool saved = true;
     {
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit lowered = previous;
-        lowered.rlim_cur = 10;
-        const bool limited = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+        const FileSizeLimit limit(10);
+        QVERIFY(limit.active);
         saved = preferences::save(preferences::defaults(), path);
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-        QVERIFY(limited);
     }
     QVERIFY(!saved);
     QCOMPARE(contentOf(path), preferences::format(ownValues));

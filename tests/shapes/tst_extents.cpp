@@ -92,9 +92,8 @@ void TestExtents::sheetBounds() {
             cell->SetValNum(solid.values[i], i);
         QVERIFY(sheet.setCell(3, column++, cell));
     }
-    sheet.ScanMinMax();
-    QCOMPARE((Bounds{sheet.Xmini, sheet.Xmaxi, sheet.Ymini, sheet.Ymaxi, sheet.Zmini, sheet.Zmaxi}),
-             expected);
+    const ValeursMinMax b = sheet.ScanMinMax();
+    QCOMPARE((Bounds{b.xMin, b.xMax, b.yMin, b.yMax, b.zMin, b.zMax}), expected);
 }
 
 // Texts and numbers have no extent, whatever their values.

@@ -1,5 +1,5 @@
-// The characteristics palette, display side: rows, headings, hidden indices, and its
-// place kept in the preferences.
+// The characteristics palette, display side: rows, headings, the parameter index each row
+// keeps, and its place kept in the preferences.
 #include "CCelNum.h"
 #include "CCelPt.h"
 #include "CTableau.h"
@@ -18,6 +18,14 @@ QStringList column(const QTableWidget* list, int c) {
     for (int row = 0; row < list->rowCount(); ++row)
         texts << list->item(row, c)->text();
     return texts;
+}
+
+// The parameter each row edits, -1 for a heading.
+QList<int> parameterIndices(const caracteristics* palette) {
+    QList<int> indices;
+    for (int row = 0; row < palette->ListeCaract()->rowCount(); ++row)
+        indices << palette->parameterIndexOf(row);
+    return indices;
 }
 } // namespace
 
@@ -45,20 +53,19 @@ void TestPalette::listsAPointUnderItsHeading() {
     palette->GetCell(point, sheet);
     const QTableWidget* list = palette->ListeCaract();
 
-    QCOMPARE(list->columnCount(), 3);
-    QVERIFY(list->isColumnHidden(2));
+    QCOMPARE(list->columnCount(), 2);
     QVERIFY(list->horizontalHeader()->isHidden());
     QVERIFY(list->verticalHeader()->isHidden());
     QCOMPARE(column(list, 0),
              QStringList({"Coordonnee du centre de gravite", "Xg", "Yg", "Zg", "Rayon en pixels"}));
     QCOMPARE(column(list, 1), QStringList({"", "0", "0", "0", "=A1*2"}));
-    QCOMPARE(column(list, 2), QStringList({"-1", "0", "1", "2", "3"}));
+    QCOMPARE(parameterIndices(palette), QList<int>({-1, 0, 1, 2, 3}));
     QVERIFY(list->item(0, 0)->font().bold());
     QVERIFY(!list->item(1, 0)->font().bold());
     QVERIFY(!(list->item(0, 1)->flags() & Qt::ItemIsEditable)); // a heading's formula column
     QVERIFY(!(list->item(1, 0)->flags() & Qt::ItemIsEditable)); // labels
     QCOMPARE(palette->myCell, std::shared_ptr<CCellule>(point));
-    QCOMPARE(palette->pTableau, sheet);
+    QCOMPARE(palette->sheet, sheet);
 }
 
 void TestPalette::labelWithThreePartsShowsTwo() {
@@ -68,7 +75,7 @@ void TestPalette::labelWithThreePartsShowsTwo() {
     palette->GetCell(point, nullptr);
     const QStringList labels = column(palette->ListeCaract(), 0);
     QCOMPARE(labels.mid(4), QStringList({"Groupe", "Libelle"}));
-    QCOMPARE(column(palette->ListeCaract(), 2).mid(4), QStringList({"-1", "3"}));
+    QCOMPARE(parameterIndices(palette).mid(4), QList<int>({-1, 3}));
 }
 
 void TestPalette::valueCellsAndNothingLeaveItEmpty() {
@@ -78,10 +85,10 @@ void TestPalette::valueCellsAndNothingLeaveItEmpty() {
     QVERIFY(palette->ListeCaract()->rowCount() > 0);
     palette->GetCell(std::make_shared<CCelNum>(), sheet);
     QCOMPARE(palette->ListeCaract()->rowCount(), 0);
-    QCOMPARE(palette->pTableau, sheet);
+    QCOMPARE(palette->sheet, sheet);
     palette->GetCell(nullptr, nullptr);
     QCOMPARE(palette->ListeCaract()->rowCount(), 0);
-    QVERIFY(!palette->pTableau);
+    QVERIFY(!palette->sheet);
     QVERIFY(!palette->myCell);
 }
 

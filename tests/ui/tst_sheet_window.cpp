@@ -5,10 +5,9 @@
 #include "CCelNum.h"
 #include "CCelText.h"
 #include "CTableau.h"
-#include "CTitreCol.h"
-#include "CTitreRangees.h"
 #include "EntryField.h"
 #include "Fenetre1.h"
+#include "HeaderStrip.h"
 #include "Menu.h"
 #include "MessageErreur.h"
 #include "Preferences.h"
@@ -115,14 +114,14 @@ void TestSheetWindow::init() {
 
 void TestSheetWindow::cleanup() {
     if (window) {
-        window->sheet()->Modif = false;
+        window->sheet->Modif = false;
         window->close();
     }
     QTRY_VERIFY(!window);
 }
 
 void TestSheetWindow::typicalRoadOfAnEntry() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     QCOMPARE(window->windowTitle(), QStringLiteral("Sans Titre"));
     typeAndPress(window->Saisie(), "12");
     typeAndPress(window->Saisie(), "=A1*2");
@@ -168,7 +167,7 @@ void TestSheetWindow::tabAndShiftTabWrapAround() {
     QFETCH(int, row);
     QFETCH(int, key);
     QFETCH(bool, shift);
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     sheet->xCell = column;
     sheet->yCell = row;
     QTest::keyClick(window->Saisie(), Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -193,7 +192,7 @@ void TestSheetWindow::clickLoadsTheCell() {
     QFETCH(QString, fieldText);
     QFETCH(bool, fieldTakesFocus);
     QFETCH(int, paletteRows);
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     std::shared_ptr<CCellule> cell;
     if (kindCode == 2) {
         cell = std::make_shared<CCelNum>();
@@ -219,14 +218,14 @@ void TestSheetWindow::clickLoadsTheCell() {
     caracteristics* palette = caracteristics::existing();
     QCOMPARE(palette ? palette->ListeCaract()->rowCount() : 0, paletteRows);
     if (paletteRows > 0)
-        QCOMPARE(palette->pTableau, sheet);
+        QCOMPARE(palette->sheet, sheet);
     QVERIFY(!sheet->Modif); // a click commits nothing
 }
 
 void TestSheetWindow::clickPastTheLastColumnChangesNothing() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     sheet->InitTableau(3, 2, 20, 80); // the grid ends at x = 160, y = 60
-    window->sheetGeometryChanged();
+    sheet->notifyChanged();           // the window follows what its sheet tells it
     sheet->xCell = 2;
     sheet->yCell = 2;
     window->Saisie()->setText("kept");
@@ -249,7 +248,7 @@ void TestSheetWindow::clickPastTheLastColumnChangesNothing() {
 }
 
 void TestSheetWindow::validationSquareCommitsWithoutMoving() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     QTest::keyClicks(window->Saisie(), "=3*4");
     QTest::mouseClick(window->Validation(), Qt::LeftButton);
     QCOMPARE(sheet->xCell, 1);
@@ -259,7 +258,7 @@ void TestSheetWindow::validationSquareCommitsWithoutMoving() {
 }
 
 void TestSheetWindow::textTooLongForTheDocumentIsRefused() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     const QString tooLong(90, QChar(0x20AC)); // 90 characters, 270 bytes of UTF-8
     window->Saisie()->setText(tooLong);
     QTest::keyClick(window->Saisie(), Qt::Key_Return);
@@ -273,32 +272,32 @@ void TestSheetWindow::textTooLongForTheDocumentIsRefused() {
 void TestSheetWindow::longStoredTextIsShownWhole() {
     auto text = std::make_shared<CCelText>();
     text->SetNom(QString(150, QLatin1Char('x')));
-    window->sheet()->setCell(1, 1, text);
+    window->sheet->setCell(1, 1, text);
     window->SelCellule(1, 1);
     QCOMPARE(window->Saisie()->text().size(), 150);
 }
 
 void TestSheetWindow::wheelAndScrollBars() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     sendWheel(window->Tableau(), QPoint(0, -120)); // one notch down: one row
     QCOMPARE(sheet->Ypos, 20);
     QCOMPARE(window->ScrollBarVert()->value(), 20);
-    QCOMPARE(window->TitreRangees()->Ypos, 20);
+    QCOMPARE(window->TitreRangees()->scroll, 20);
     sendWheel(window->Tableau(), QPoint(0, 360)); // three up: stops at 0
     QCOMPARE(sheet->Ypos, 0);
     sendWheel(window->Tableau(), QPoint(-120, 0)); // one notch right: one pixel
     QCOMPARE(sheet->Xpos, 1);
-    QCOMPARE(window->TitreCol()->Xpos, 1);
+    QCOMPARE(window->TitreCol()->scroll, 1);
     sendWheel(window->Tableau(), QPoint(0, -120 * 1000)); // far down: stops at the end
     QCOMPARE(sheet->Ypos, window->ScrollBarVert()->maximum());
 
     window->ScrollBarHori()->setValue(160);
     QCOMPARE(sheet->Xpos, 160);
-    QCOMPARE(window->TitreCol()->Xpos, 160);
+    QCOMPARE(window->TitreCol()->scroll, 160);
 }
 
 void TestSheetWindow::scrollRangesFollowTheSheet() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     const int canvasWidth = window->Tableau()->width();
     QCOMPARE(window->ScrollBarHori()->maximum(), 50 * 80 - canvasWidth);
     QCOMPARE(window->ScrollBarHori()->pageStep(), canvasWidth);
@@ -309,12 +308,12 @@ void TestSheetWindow::scrollRangesFollowTheSheet() {
     QCOMPARE(window->ScrollBarHori()->maximum(), 50 * 80 - canvasWidth - 100);
 
     sheet->LargColonnes = 200;
-    window->sheetGeometryChanged();
+    sheet->notifyChanged(); // the window follows what its sheet tells it
     QCOMPARE(window->ScrollBarHori()->maximum(), 50 * 200 - window->Tableau()->width());
-    QCOMPARE(window->TitreCol()->LargColonnes, 200);
+    QCOMPARE(window->TitreCol()->step, 200);
 
     sheet->InitTableau(2, 2, 20, 80); // smaller than the canvas: no scrolling
-    window->sheetGeometryChanged();
+    sheet->notifyChanged();           // the window follows what its sheet tells it
     QCOMPARE(window->ScrollBarHori()->maximum(), 0);
     QCOMPARE(window->ScrollBarVert()->maximum(), 0);
 }
@@ -343,10 +342,10 @@ void TestSheetWindow::closeAsksOnlyWhenModified() {
     if (modified)
         typeAndPress(window->Saisie(), "7");
     if (hasFile)
-        window->myFolderItem = path;
+        window->sheet->documentPath = path;
     nextAnswer = answer;
     nextFile.clear(); // Save As is cancelled
-    const auto sheet = window->sheet();
+    const auto sheet = window->sheet;
 
     window->close();
     QApplication::processEvents();
@@ -367,7 +366,7 @@ void TestSheetWindow::saveShortcutRightAfterTheFirstChange() {
     typeAndPress(window->Saisie(), "5");
     QTest::keyClick(window->Saisie(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QFile::exists(path));
-    QVERIFY(!window->sheet()->Modif);
+    QVERIFY(!window->sheet->Modif);
     QCOMPARE(window->windowTitle(), QStringLiteral("shortcut.sdx"));
     Menu::instance().updateEnabling(window);
     QVERIFY(!save->isEnabled()); // nothing left to save
@@ -396,7 +395,7 @@ void TestSheetWindow::saveAsThroughTheFileDialogAddsTheExtension() {
     QVERIFY2(seenSuggestion.endsWith("Sans Titre.sdx"), qPrintable(seenSuggestion));
     QVERIFY(QFile::exists(typed + ".sdx"));
     QCOMPARE(window->windowTitle(), QStringLiteral("sans_extension.sdx"));
-    QCOMPARE(window->myFolderItem, typed + ".sdx");
+    QCOMPARE(window->sheet->documentPath, typed + ".sdx");
 }
 
 void TestSheetWindow::failedSaveKeepsTheChanges() {
@@ -406,32 +405,32 @@ void TestSheetWindow::failedSaveKeepsTheChanges() {
     nextFile = folderInTheWay;
     QVERIFY(!window->EnregistreSous());
     QCOMPARE(messages, QList<qint64>{2});
-    QVERIFY(window->sheet()->Modif);
-    QVERIFY(window->myFolderItem.isEmpty());
+    QVERIFY(window->sheet->Modif);
+    QVERIFY(window->sheet->documentPath.isEmpty());
 }
 
 void TestSheetWindow::saveAndOpenRoundTrip() {
     const QString path = folder.filePath("round.sdx");
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     typeAndPress(window->Saisie(), "4");
     typeAndPress(window->Saisie(), "=A1+1");
     sheet->LargColonnes = 120;
     sheet->HautRangees = 30;
     nextFile = path;
     QVERIFY(window->Enregistre()); // no file yet: asks for one
-    QCOMPARE(window->myFolderItem, path);
+    QCOMPARE(window->sheet->documentPath, path);
 
     QPointer<Fenetre1> opened = new Fenetre1;
     QVERIFY(opened->openDocument(path));
     opened->show();
-    const auto& read = opened->sheet();
+    const auto& read = opened->sheet;
     QCOMPARE(opened->windowTitle(), QStringLiteral("round.sdx"));
     QCOMPARE(read->xCell, 1);
     QCOMPARE(read->yCell, 1);
     QCOMPARE(read->cell(2, 1)->GetValNum(0), 5.0); // the stored value, not recalculated
     QVERIFY(!read->cell(2, 1)->bCalcul);
-    QCOMPARE(opened->TitreCol()->LargColonnes, 120);
-    QCOMPARE(opened->TitreRangees()->HautRangees, 30);
+    QCOMPARE(opened->TitreCol()->step, 120);
+    QCOMPARE(opened->TitreRangees()->step, 30);
     QCOMPARE(opened->Saisie()->text(), QStringLiteral("4"));
     QCOMPARE(opened->ScrollBarHori()->maximum(), 50 * 120 - opened->Tableau()->width());
     QVERIFY(!read->Modif);

@@ -29,11 +29,12 @@ bool inkIn(const QImage& image, QRect area) {
     return false;
 }
 
-QStringList column(const QTableWidget* list, int c) {
-    QStringList texts;
-    for (int row = 0; row < list->rowCount(); ++row)
-        texts << list->item(row, c)->text();
-    return texts;
+// The palette's row that edits a parameter.
+int rowOfParameter(const caracteristics* palette, int parameter) {
+    for (int row = 0; row < palette->ListeCaract()->rowCount(); ++row)
+        if (palette->parameterIndexOf(row) == parameter)
+            return row;
+    return -1;
 }
 
 // As a menu does before it shows: enable for the front window, then choose the item.
@@ -87,7 +88,7 @@ void TestSolidsInSheet::init() {
 
 void TestSolidsInSheet::cleanup() {
     if (window) {
-        window->sheet()->Modif = false;
+        window->sheet->Modif = false;
         window->close();
     }
     QTRY_VERIFY(!window);
@@ -128,7 +129,7 @@ void TestSolidsInSheet::insertEachKind() {
     QFETCH(int, kindCode);
     QFETCH(QStringList, headings);
     QFETCH(int, rows);
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     sheet->xCell = 2;
     sheet->yCell = 3;
     auto number = std::make_shared<CCelNum>();
@@ -168,7 +169,7 @@ void TestSolidsInSheet::insertEachKind() {
 }
 
 void TestSolidsInSheet::insertionWithoutCurrentCellStoresNothing() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     sheet->xCell = 0;
     choose("CellulesNouveauCube");
     QVERIFY(!sheet->Modif);
@@ -200,7 +201,7 @@ void TestSolidsInSheet::paletteKeysMoveBetweenParameters() {
     QFETCH(bool, shift);
     QFETCH(int, to);
     choose("CellulesNouveauCube");
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     sheet->Modif = false;
     window->SelCellule(1, 1); // the palette is filled again: that is not an edit
     QVERIFY(!sheet->Modif);
@@ -215,7 +216,7 @@ void TestSolidsInSheet::paletteKeysMoveBetweenParameters() {
     QTest::keyClicks(editor, "=A1");
     QTest::keyClick(editor, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
 
-    const int parameter = list->item(from, 2)->text().toInt();
+    const int parameter = palette->parameterIndexOf(from);
     QCOMPARE(sheet->cell(1, 1)->GetText(parameter), QStringLiteral("=A1"));
     QVERIFY(sheet->Modif);
     QTRY_COMPARE(list->currentRow(), to);
@@ -227,7 +228,7 @@ void TestSolidsInSheet::paletteKeysMoveBetweenParameters() {
 }
 
 void TestSolidsInSheet::editingAParameterThenRecalculating() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     QTest::keyClicks(window->Saisie(), "5");
     QTest::keyClick(window->Saisie(), Qt::Key_Tab); // A1 = 5, B1 current
     choose("CellulesNouveauCylindre");
@@ -236,7 +237,7 @@ void TestSolidsInSheet::editingAParameterThenRecalculating() {
 
     caracteristics* palette = caracteristics::existing();
     QTableWidget* list = palette->ListeCaract();
-    const int radiusRow = int(column(list, 2).indexOf("7"));
+    const int radiusRow = rowOfParameter(palette, 7);
     list->setCurrentCell(radiusRow, 1);
     list->editItem(list->item(radiusRow, 1));
     QLineEdit* editor = nullptr;
@@ -263,7 +264,7 @@ void TestSolidsInSheet::editingAParameterThenRecalculating() {
 }
 
 void TestSolidsInSheet::editInProgressIsStoredWhenAnotherCellIsShown() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     choose("CellulesNouveauCube");
     const auto box = sheet->cell(1, 1);
     sheet->Modif = false;
@@ -282,7 +283,7 @@ void TestSolidsInSheet::editInProgressIsStoredWhenAnotherCellIsShown() {
 }
 
 void TestSolidsInSheet::copyPasteCutClear() {
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     choose("CellulesNouveauCylindre");
     sheet->cell(1, 1)->SetTEXT("=2*3", 7);
     choose("CellulesCopier");
@@ -294,15 +295,15 @@ void TestSolidsInSheet::copyPasteCutClear() {
     other->show();
     other->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(other));
-    other->sheet()->xCell = 3;
-    other->sheet()->yCell = 2;
+    other->sheet->xCell = 3;
+    other->sheet->yCell = 2;
     choose("CellulesColler");
-    const auto pasted = other->sheet()->cell(2, 3);
+    const auto pasted = other->sheet->cell(2, 3);
     QCOMPARE(pasted->GetType(), 40);
     QCOMPARE(pasted->GetText(7), QStringLiteral("=2*3"));
     QCOMPARE(pasted->GetValNum(7), 6.0);
-    QVERIFY(other->sheet()->Modif);
-    other->sheet()->Modif = false;
+    QVERIFY(other->sheet->Modif);
+    other->sheet->Modif = false;
     other->close();
     QTRY_VERIFY(!other);
 
@@ -338,7 +339,7 @@ void TestSolidsInSheet::pasteOfOtherTexts() {
     QFETCH(QString, clipboard);
     QFETCH(int, kindCode);
     QFETCH(int, beepCount);
-    const auto& sheet = window->sheet();
+    const auto& sheet = window->sheet;
     auto previous = std::make_shared<CCelNum>();
     sheet->setCell(1, 1, previous);
     QGuiApplication::clipboard()->setText(clipboard);
@@ -366,7 +367,7 @@ void TestSolidsInSheet::pasteWhoseFormulaFailsShowsMessageOne() {
     QGuiApplication::clipboard()->setText("02\r=2)\r");
     choose("CellulesColler");
     QCOMPARE(messages, QList<qint64>{1});
-    QVERIFY(window->sheet()->cell(1, 1)->bError);
+    QVERIFY(window->sheet->cell(1, 1)->bError);
 }
 
 QTEST_MAIN(TestSolidsInSheet)

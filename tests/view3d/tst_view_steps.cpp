@@ -5,14 +5,14 @@
 #include <QTest>
 #include <cmath>
 
-Q_DECLARE_METATYPE(ViewBounds)
+Q_DECLARE_METATYPE(ValeursMinMax)
 Q_DECLARE_METATYPE(PanButton)
 
 namespace {
 // 1 / tan(30 degrees): the distance that fits an extent into the 60-degree field.
 const double kCotangent30 = 1.0 / std::tan(0.5235987756666667);
 
-ViewBounds box(double x0, double x1, double y0, double y1, double z0, double z1) {
+ValeursMinMax box(double x0, double x1, double y0, double y1, double z0, double z1) {
     return {x0, x1, y0, y1, z0, z1};
 }
 } // namespace
@@ -30,12 +30,12 @@ private slots:
 };
 
 void TestViewSteps::framing_data() {
-    QTest::addColumn<ViewBounds>("bounds");
+    QTest::addColumn<ValeursMinMax>("bounds");
     QTest::addColumn<double>("f");
     QTest::addColumn<double>("g");
     QTest::addColumn<double>("D");
 
-    QTest::newRow("no solid: everything 0") << ViewBounds() << 0.0 << 0.0 << 0.0;
+    QTest::newRow("no solid: everything 0") << ValeursMinMax() << 0.0 << 0.0 << 0.0;
     QTest::newRow("new box at the origin: f = g, so the Y extent")
         << box(-5, 5, -5, 5, -5, 5) << 0.0 << 0.0 << 10.0;
     // The X extent is used although the Y extent is four times larger.
@@ -50,7 +50,7 @@ void TestViewSteps::framing_data() {
 }
 
 void TestViewSteps::framing() {
-    QFETCH(ViewBounds, bounds);
+    QFETCH(ValeursMinMax, bounds);
     QFETCH(double, f);
     QFETCH(double, g);
     QFETCH(double, D);
@@ -66,12 +66,12 @@ void TestViewSteps::framing() {
 
 void TestViewSteps::buttonSteps_data() {
     QTest::addColumn<PanButton>("button");
-    QTest::addColumn<ViewBounds>("bounds");
+    QTest::addColumn<ValeursMinMax>("bounds");
     QTest::addColumn<float>("dx");
     QTest::addColumn<float>("dy");
     QTest::addColumn<float>("dz");
 
-    const ViewBounds scene = box(-1, 3, -2, 6, -5, 15); // extents 4, 8, 20
+    const ValeursMinMax scene = box(-1, 3, -2, 6, -5, 15); // extents 4, 8, 20
     QTest::newRow("gauche: -0.1 of X") << PanButton::gauche << scene << -0.4f << 0.0f << 0.0f;
     QTest::newRow("droite: +0.1 of X") << PanButton::droite << scene << 0.4f << 0.0f << 0.0f;
     QTest::newRow("haut: +0.1 of Y") << PanButton::haut << scene << 0.0f << 0.8f << 0.0f;
@@ -79,18 +79,18 @@ void TestViewSteps::buttonSteps_data() {
     QTest::newRow("loupeplus: +0.1 of Z") << PanButton::loupeplus << scene << 0.0f << 0.0f << 2.0f;
     QTest::newRow("loupemoins: -0.1 of Z")
         << PanButton::loupemoins << scene << 0.0f << 0.0f << -2.0f;
-    const ViewBounds flat = box(-10, 10, -10, 10, 3, 3);
+    const ValeursMinMax flat = box(-10, 10, -10, 10, 3, 3);
     QTest::newRow("flat scene: loupeplus does nothing")
         << PanButton::loupeplus << flat << 0.0f << 0.0f << 0.0f;
     QTest::newRow("flat scene: loupemoins does nothing")
         << PanButton::loupemoins << flat << 0.0f << 0.0f << 0.0f;
     QTest::newRow("no solid: gauche does nothing")
-        << PanButton::gauche << ViewBounds() << 0.0f << 0.0f << 0.0f;
+        << PanButton::gauche << ValeursMinMax() << 0.0f << 0.0f << 0.0f;
 }
 
 void TestViewSteps::buttonSteps() {
     QFETCH(PanButton, button);
-    QFETCH(ViewBounds, bounds);
+    QFETCH(ValeursMinMax, bounds);
     QFETCH(float, dx);
     QFETCH(float, dy);
     QFETCH(float, dz);
@@ -136,7 +136,7 @@ void TestViewSteps::wheelSteps() {
     QCOMPARE(step.dy, dy);
     QCOMPARE(step.dz, dz);
     // A flat, empty scene gives zero steps whatever the wheel does.
-    const PanStep none = wheelStep(notchesX, notchesY, alt, ViewBounds());
+    const PanStep none = wheelStep(notchesX, notchesY, alt, ValeursMinMax());
     QCOMPARE(none.dx + none.dy + none.dz, 0.0f);
 }
 
@@ -144,7 +144,7 @@ void TestViewSteps::wheelSteps() {
 // large translation is lost, and a resize puts everything back to 0.
 void TestViewSteps::panAddsUpInSinglePrecision() {
     PanZoom pan;
-    const ViewBounds scene = box(0, 1, 0, 1, 0, 1);
+    const ValeursMinMax scene = box(0, 1, 0, 1, 0, 1);
     float expected = 0.0f;
     for (int i = 0; i < 10; ++i) {
         pan.add(buttonStep(PanButton::droite, scene));

@@ -1,5 +1,7 @@
 #include "Menu.h"
 
+#include "CCellule.h"
+#include "CellKinds.h"
 #include "MenuClient.h"
 #include "TextConstants.h"
 
@@ -38,8 +40,8 @@ QMenu* Menu::addMenu(QMenu* parent, const QString& name, const QString& text) {
     return created;
 }
 
-QAction* Menu::addItem(QMenu* parent, const QString& name, const QString& text,
-                       const char* shortcut) {
+QAction* Menu::addItem(QMenu* parent, Command command, const QString& text, const char* shortcut) {
+    const QString name = commandName(command);
     QAction* action = parent->addAction(text);
     action->setObjectName(name);
     if (shortcut) {
@@ -48,7 +50,7 @@ QAction* Menu::addItem(QMenu* parent, const QString& name, const QString& text,
         action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
-    connect(action, &QAction::triggered, this, [this, name] { dispatch(name); });
+    connect(action, &QAction::triggered, this, [this, command] { dispatch(command); });
     items.insert(name, action);
     names.append(name);
     return action;
@@ -63,49 +65,63 @@ void Menu::addSeparator(QMenu* parent, const QString& name) {
 
 void Menu::build() {
     QMenu* fichier = addMenu(nullptr, QStringLiteral("menuFichier"), mMenu::mFichier());
-    addItem(fichier, QStringLiteral("FichierNouveau"), mMenu::mNouveau(), "Ctrl+N");
-    addItem(fichier, QStringLiteral("FichierOuvrir"), mMenu::mOuvrir(), "Ctrl+O");
-    addItem(fichier, QStringLiteral("FichierFermer"), mMenu::mFermer(), "Ctrl+W");
-    addItem(fichier, QStringLiteral("FichierEnregistrer"), mMenu::mSauvegarder(), "Ctrl+S");
-    addItem(fichier, QStringLiteral("FichierEnregistrerSous"), mMenu::mSauvegarderSous());
-    QAction* quit = addItem(fichier, QStringLiteral("FileQuit"), mMenu::mQuitter(), "Ctrl+Q");
+    addItem(fichier, Command::FichierNouveau, mMenu::mNouveau(), "Ctrl+N");
+    addItem(fichier, Command::FichierOuvrir, mMenu::mOuvrir(), "Ctrl+O");
+    addItem(fichier, Command::FichierFermer, mMenu::mFermer(), "Ctrl+W");
+    addItem(fichier, Command::FichierEnregistrer, mMenu::mSauvegarder(), "Ctrl+S");
+    addItem(fichier, Command::FichierEnregistrerSous, mMenu::mSauvegarderSous());
+    QAction* quit = addItem(fichier, Command::FileQuit, mMenu::mQuitter(), "Ctrl+Q");
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edition = addMenu(nullptr, QStringLiteral("menuEdition"), mMenu::mEdition());
-    addItem(edition, QStringLiteral("EditUndo"), mMenu::mAnnuler(), "Ctrl+Z");
+    addItem(edition, Command::EditUndo, mMenu::mAnnuler(), "Ctrl+Z");
     addSeparator(edition, QStringLiteral("UntitledMenu4"));
-    addItem(edition, QStringLiteral("EditCut"), mMenu::mCouper(), "Ctrl+X");
-    addItem(edition, QStringLiteral("EditCopy"), mMenu::mCopier(), "Ctrl+C");
-    addItem(edition, QStringLiteral("EditPaste"), mMenu::mColler(), "Ctrl+V");
-    addItem(edition, QStringLiteral("EditClear"), mMenu::mEffacer());
+    addItem(edition, Command::EditCut, mMenu::mCouper(), "Ctrl+X");
+    addItem(edition, Command::EditCopy, mMenu::mCopier(), "Ctrl+C");
+    addItem(edition, Command::EditPaste, mMenu::mColler(), "Ctrl+V");
+    addItem(edition, Command::EditClear, mMenu::mEffacer());
 
     QMenu* cellules = addMenu(nullptr, QStringLiteral("menuCellules"), mMenu::mCellules());
-    addItem(cellules, QStringLiteral("CellulesNouveauPoint"), mMenu::mNouveauPoint());
-    addItem(cellules, QStringLiteral("CellulesNouvelleLigne"), mMenu::mNouvelleLigne());
-    QMenu* plans = addMenu(cellules, QStringLiteral("CellulesNouveauPlan"), mMenu::mNouveauPlan());
-    addItem(plans, QStringLiteral("NouveauPlanenX"), mMenu::mEnX());
-    addItem(plans, QStringLiteral("NouveauPlanenY"), mMenu::mEnY());
-    addItem(plans, QStringLiteral("NouveauPlanenZ"), mMenu::mEnZ());
-    addItem(plans, QStringLiteral("UntitledMenu7"), QString());
-    addItem(cellules, QStringLiteral("CellulesNouveauCube"), mMenu::mNouveauPave());
-    addItem(cellules, QStringLiteral("CellulesNouveauCylindre"), mMenu::mNouveauCylindre());
+    addInsertionItems(cellules);
     addSeparator(cellules, QStringLiteral("CellulesSepar"));
-    addItem(cellules, QStringLiteral("CellulesCouper"), mMenu::mCouper());
-    addItem(cellules, QStringLiteral("CellulesCopier"), mMenu::mCopier());
-    addItem(cellules, QStringLiteral("CellulesColler"), mMenu::mColler());
-    addItem(cellules, QStringLiteral("CellulesEffacer"), mMenu::mEffacer());
+    addItem(cellules, Command::CellulesCouper, mMenu::mCouper());
+    addItem(cellules, Command::CellulesCopier, mMenu::mCopier());
+    addItem(cellules, Command::CellulesColler, mMenu::mColler());
+    addItem(cellules, Command::CellulesEffacer, mMenu::mEffacer());
 
     // The application's own menu keeps its fixed title in every language.
     QMenu* kubrane = addMenu(nullptr, QStringLiteral("menuKubrane"), QStringLiteral("Kubrane"));
-    addItem(kubrane, QStringLiteral("OptionsCalcul"), mMenu::mCalcul(), "Ctrl+K");
-    addItem(kubrane, QStringLiteral("OptionsGraphique"), mMenu::mGraphique(), "Ctrl+G");
+    addItem(kubrane, Command::OptionsCalcul, mMenu::mCalcul(), "Ctrl+K");
+    addItem(kubrane, Command::OptionsGraphique, mMenu::mGraphique(), "Ctrl+G");
     addSeparator(kubrane, QStringLiteral("UntitledMenu1"));
-    addItem(kubrane, QStringLiteral("OptionsOptions"), mMenu::mOptions());
-    QAction* about = addItem(kubrane, QStringLiteral("AppleAproposdeMirelune"), mMenu::mApropos());
+    addItem(kubrane, Command::OptionsOptions, mMenu::mOptions());
+    QAction* about = addItem(kubrane, Command::AppleAproposdeMirelune, mMenu::mApropos());
     about->setMenuRole(QAction::AboutRole);
 
     qApp->installEventFilter(this);
     updateEnabling(nullptr);
+}
+
+void Menu::addInsertionItems(QMenu* cellules) {
+    QMenu* planes = nullptr;
+    bool planesClosed = false;
+    for (const CellKind& entry : cellKinds()) {
+        if (!entry.insertCommand)
+            continue;
+        const bool plane = entry.code >= kind::PlaneX && entry.code <= kind::PlaneZ;
+        if (plane && !planes) {
+            planes =
+                addMenu(cellules, QStringLiteral("CellulesNouveauPlan"), mMenu::mNouveauPlan());
+        } else if (!plane && planes && !planesClosed) {
+            // An empty item closes the planes' submenu, as it always has.
+            QAction* closing = planes->addAction(QString());
+            closing->setObjectName(QStringLiteral("UntitledMenu7"));
+            items.insert(closing->objectName(), closing);
+            names.append(closing->objectName());
+            planesClosed = true;
+        }
+        addItem(plane ? planes : cellules, *entry.insertCommand, entry.menuText(QString()));
+    }
 }
 
 QAction* Menu::item(const QString& name) const {
@@ -116,8 +132,12 @@ QMenu* Menu::menu(const QString& name) const {
     return menus.value(name);
 }
 
-void Menu::Enable(const QString& itemName, bool enabled) {
-    if (QAction* action = items.value(itemName))
+QAction* Menu::item(Command command) const {
+    return items.value(commandName(command));
+}
+
+void Menu::Enable(Command command, bool enabled) {
+    if (QAction* action = item(command))
         action->setEnabled(enabled);
 }
 
@@ -145,13 +165,13 @@ void Menu::updateEnabling() {
     updateEnabling(frontWindow());
 }
 
-void Menu::dispatch(const QString& itemName) {
+void Menu::dispatch(Command command) {
     if (auto* client = dynamic_cast<MenuClient*>(frontWindow())) {
-        if (client->handleMenuItem(itemName))
+        if (client->handleMenuItem(command))
             return;
     }
     if (application)
-        application->handleMenuItem(itemName);
+        application->handleMenuItem(command);
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
@@ -164,10 +184,11 @@ bool Menu::eventFilter(QObject* watched, QEvent* event) {
         // field: they act on the text being typed.
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
-        for (const char* command :
-             {"FichierNouveau", "FichierOuvrir", "FichierFermer", "FichierEnregistrer", "FileQuit",
-              "OptionsCalcul", "OptionsGraphique"}) {
-            const QAction* action = items.value(QString::fromLatin1(command));
+        for (const Command command :
+             {Command::FichierNouveau, Command::FichierOuvrir, Command::FichierFermer,
+              Command::FichierEnregistrer, Command::FileQuit, Command::OptionsCalcul,
+              Command::OptionsGraphique}) {
+            const QAction* action = item(command);
             if (action && action->isEnabled() && action->shortcut() == pressed)
                 return true; // not offered to the field: the shortcut goes to the command
         }

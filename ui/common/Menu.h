@@ -4,6 +4,8 @@
 // enable theirs. A chosen item goes to the front window's handler, then the application's.
 #pragma once
 
+#include "Commands.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -30,7 +32,8 @@ public:
     QMenu* menu(const QString& name) const;
     // Every item name, in the order of the bar, separators included.
     const QStringList& itemNames() const { return names; }
-    void Enable(const QString& itemName, bool enabled = true);
+    QAction* item(Command command) const;
+    void Enable(Command command, bool enabled = true);
 
     // Adds the four menus to a window's menu bar.
     void installInto(QMenuBar* bar) const;
@@ -43,8 +46,8 @@ public:
     void updateEnabling(QWidget* frontWindow);
     // The same for the window that is in front now.
     void updateEnabling();
-    // Dispatches a chosen item: front window first, then the application.
-    void dispatch(const QString& itemName);
+    // Dispatches a chosen command: front window first, then the application.
+    void dispatch(Command command);
 
     // The window whose rules and handlers apply: the active window, or one a test names.
     static QWidget* frontWindow();
@@ -55,8 +58,11 @@ private:
     Menu();
     void build();
     QMenu* addMenu(QMenu* parent, const QString& name, const QString& text);
-    QAction* addItem(QMenu* parent, const QString& name, const QString& text,
+    QAction* addItem(QMenu* parent, Command command, const QString& text,
                      const char* shortcut = nullptr);
+    // One item for each kind that has an insertion command, in the order of the table of
+    // kinds; the three planes go in their own submenu.
+    void addInsertionItems(QMenu* cellules);
     void addSeparator(QMenu* parent, const QString& name);
 
     std::vector<std::unique_ptr<QMenu>> topMenus;

@@ -1,10 +1,11 @@
 // What a window does with the menu bar while it is in front: enable its items and handle
-// the commands it knows, each found by item name.
+// the commands it knows.
 #pragma once
 
-#include <QHash>
-#include <QString>
+#include "Commands.h"
+
 #include <functional>
+#include <map>
 
 class Menu;
 
@@ -15,17 +16,17 @@ public:
     // Enables the items this window offers, in the state it is in now.
     virtual void EnableMenuItems(Menu& menu) = 0;
 
-    // Runs the handler attached to the item; true when the command was handled.
-    bool handleMenuItem(const QString& itemName) {
-        const auto handler = menuHandlers.constFind(itemName);
-        return handler != menuHandlers.constEnd() && (*handler)();
+    // Runs the handler attached to the command; true when the command was handled.
+    bool handleMenuItem(Command command) {
+        const auto handler = menuHandlers.find(command);
+        return handler != menuHandlers.end() && handler->second();
     }
 
 protected:
-    void addMenuHandler(const QString& itemName, std::function<bool()> handler) {
-        menuHandlers.insert(itemName, std::move(handler));
+    void addMenuHandler(Command command, std::function<bool()> handler) {
+        menuHandlers.insert_or_assign(command, std::move(handler));
     }
 
 private:
-    QHash<QString, std::function<bool()>> menuHandlers;
+    std::map<Command, std::function<bool()>> menuHandlers;
 };

@@ -1,7 +1,9 @@
 #include "caracteristics.h"
 
+#include "Beep.h"
 #include "CCellule.h"
 #include "CTableau.h"
+#include "DocumentOperations.h"
 #include "Menu.h"
 #include "ParameterDelegate.h"
 #include "Preferences.h"
@@ -39,13 +41,12 @@ caracteristics::caracteristics()
     setMinimumSize(64, 64);
     resize(306, 442);
 
-    list->setColumnCount(3);
+    list->setColumnCount(2);
     list->horizontalHeader()->hide();
     list->verticalHeader()->hide();
     list->setColumnWidth(0, 200);
     list->horizontalHeader()->setStretchLastSection(false);
     list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    list->setColumnHidden(2, true);
     list->setShowGrid(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -64,18 +65,16 @@ caracteristics::caracteristics()
         });
     };
 
-    addMenuHandler(QStringLiteral("OptionsCalcul"), [this] {
+    addMenuHandler(Command::OptionsCalcul, [this] {
         commitEdit();
-        if (pTableau)
-            pTableau->Calcul();
+        if (sheet)
+            sheet->Calcul();
         return true;
     });
-    addMenuHandler(QStringLiteral("OptionsGraphique"), [this] {
+    addMenuHandler(Command::OptionsGraphique, [this] {
         commitEdit();
-        if (pTableau) {
-            pTableau->ScanMinMax();
-            WindGraph3D::open(pTableau);
-        }
+        if (sheet)
+            WindGraph3D::open(sheet);
         return true;
     });
     auto* layout = new QVBoxLayout(this);
@@ -87,16 +86,16 @@ caracteristics::caracteristics()
                 prefs.PrefWinCaracHeight);
 }
 
-void caracteristics::GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> sheet) {
+void caracteristics::GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTableau> shown) {
     // What is being typed belongs to the cell shown until now.
     commitEdit();
-    pTableau = std::move(sheet);
+    sheet = std::move(shown);
     myCell = std::move(cell);
     list->setRowCount(0);
     if (!myCell || !kind::isSolid(myCell->GetType()))
         return;
 
-    const auto addRow = [this](const QString& label, const QString& formula, const QString& index,
+    const auto addRow = [this](const QString& label, const QString& formula, int index,
                                bool heading) {
         const int row = list->rowCount();
         list->insertRow(row);
@@ -111,9 +110,9 @@ void caracteristics::GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTa
             bold.setBold(true);
             labelItem->setFont(bold);
         }
+        formulaItem->setData(ParameterIndexRole, index);
         list->setItem(row, 0, labelItem);
         list->setItem(row, 1, formulaItem);
-        list->setItem(row, 2, new QTableWidgetItem(index));
     };
 
     for (std::int32_t j = 0; j < myCell->NbVal; ++j) {
@@ -121,11 +120,16 @@ void caracteristics::GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTa
         const QStringList fields = label.split(QLatin1Char(','));
         QString rowLabel = label;
         if (fields.size() > 1) {
-            addRow(fields.at(0), QString(), QStringLiteral("-1"), true);
+            addRow(fields.at(0), QString(), -1, true);
             rowLabel = fields.at(1);
         }
-        addRow(rowLabel, myCell->GetText(j), QString::number(j), false);
+        addRow(rowLabel, myCell->GetText(j), j, false);
     }
+}
+
+int caracteristics::parameterIndexOf(int row) const {
+    const QTableWidgetItem* formula = list->item(row, 1);
+    return formula ? formula->data(ParameterIndexRole).toInt() : -1;
 }
 
 void caracteristics::CellAction(int row, int column) {
@@ -133,27 +137,20 @@ void caracteristics::CellAction(int row, int column) {
         list->setRowCount(0);
         return;
     }
-    const QTableWidgetItem* index = list->item(row, 2);
-    const QTableWidgetItem* edited = list->item(row, column);
-    if (!index || !edited)
+    QTableWidgetItem* edited = list->item(row, column);
+    const int parameter = parameterIndexOf(row);
+    if (!edited || parameter < 0 || !sheet)
         return;
-    const int parameter = index->text().toInt();
-    if (parameter < 0 || parameter >= myCell->Text.size())
-        return;
-    // Stored as typed: the next recalculation evaluates it.
-    myCell->Text[parameter] = edited->text();
-    if (pTableau) {
-        pTableau->Modif = true;
-        pTableau->bCalcul = false;
+    if (docops::setParameter(*sheet, *myCell, parameter, edited->text()) ==
+        docops::Outcome::TooLong) {
+        Beep();
+        edited->setText(myCell->GetText(parameter));
     }
 }
 
 int caracteristics::nextEditingRow(int row, bool forward) const {
     const int rowCount = list->rowCount();
-    const auto isHeading = [this](int r) {
-        const QTableWidgetItem* index = list->item(r, 2);
-        return index && index->text() == QLatin1String("-1");
-    };
+    const auto isHeading = [this](int r) { return parameterIndexOf(r) < 0; };
     if (forward) {
         if (row < rowCount - 1)
             return isHeading(row + 1) ? row + 2 : row + 1;
@@ -168,9 +165,9 @@ void caracteristics::commitEdit() {
 }
 
 void caracteristics::EnableMenuItems(Menu& menu) {
-    if (pTableau) {
-        menu.Enable(QStringLiteral("OptionsGraphique"));
-        menu.Enable(QStringLiteral("OptionsCalcul"));
+    if (sheet) {
+        menu.Enable(Command::OptionsGraphique);
+        menu.Enable(Command::OptionsCalcul);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     static caracteristics* existing();
 
     std::shared_ptr<CCellule> myCell;
-    std::shared_ptr<CTableau> pTableau;
+    std::shared_ptr<CTableau> sheet;
 
     // Lists the parameters of the cell, a cell of the sheet; either may be empty, and a
     // cell that is not a solid leaves the list empty.
@@ -31,13 +31,19 @@ public:
 
     QTableWidget* ListeCaract() const { return list; }
 
-    // The user has finished editing (row, column): its text becomes the parameter's formula.
+    // The user has finished editing (row, column): its text becomes the parameter's formula,
+    // through the document's operation (a text the document cannot hold is refused with a
+    // beep, and the row shows the stored formula again).
     void CellAction(int row, int column);
     // Return, Enter and Tab in an edited row: the row to edit next, skipping headings and
     // wrapping around; row 0 is never reached this way.
     int nextEditingRow(int row, bool forward) const;
     // Ends an edit in progress, storing what was typed.
     void commitEdit();
+
+    // The parameter a row edits, kept in its formula item; -1 for a heading.
+    static constexpr int ParameterIndexRole = Qt::UserRole + 1;
+    int parameterIndexOf(int row) const;
 
     void EnableMenuItems(Menu& menu) override;
 

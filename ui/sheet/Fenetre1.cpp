@@ -3,17 +3,17 @@
 #include "Beep.h"
 #include "CCellule.h"
 #include "CTableau.h"
-#include "CTitreCol.h"
-#include "CTitreRangees.h"
 #include "CellClipboardText.h"
-#include "CellFactory.h"
+#include "CellKinds.h"
 #include "DocumentFile.h"
+#include "DocumentOperations.h"
 #include "EntryField.h"
+#include "HeaderStrip.h"
 #include "Menu.h"
 #include "MessageErreur.h"
 #include "Preferences.h"
 #include "SheetCanvas.h"
-#include "ShortText.h"
+#include "SheetLimits.h"
 #include "TextConstants.h"
 #include "WindGraph3D.h"
 #include "WindowPlacement.h"
@@ -31,11 +31,6 @@
 
 namespace {
 
-// A new document: 200 rows of 20 pixels, 50 columns of 80 pixels.
-constexpr std::int64_t newSheetRows = 200;
-constexpr std::int64_t newSheetColumns = 50;
-constexpr std::int64_t newSheetRowHeight = 20;
-constexpr std::int64_t newSheetColumnWidth = 80;
 constexpr int entryFieldLength = 100;
 
 // The controls' rectangles in a 400 x 400 window, and the edges each one keeps its
@@ -107,7 +102,7 @@ std::function<QString()> Fenetre1::askSaveChanges = [] { return QStringLiteral("
 std::function<QString(QWidget*, const QString&, const QString&)> Fenetre1::chooseSaveFile =
     Fenetre1::qtSaveDialog;
 
-Fenetre1::Fenetre1() : tableau(std::make_shared<CTableau>()) {
+Fenetre1::Fenetre1() : sheet(std::make_shared<CTableau>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TextFenetre::SansTitre());
     setMinimumSize(300, 200);
@@ -119,30 +114,31 @@ Fenetre1::Fenetre1() : tableau(std::make_shared<CTableau>()) {
     placeWindow(*this, prefs.PrefWindowLeft, prefs.PrefWindowTop, prefs.PrefWindowWidth,
                 prefs.PrefWindowHeight);
 
-    tableau->InitTableau(newSheetRows, newSheetColumns, newSheetRowHeight, newSheetColumnWidth);
-    titreCol->InitTitreCol(newSheetColumns, newSheetColumnWidth);
-    titreRangees->InitTitreRangees(newSheetRows, newSheetRowHeight);
+    sheet->InitTableau(limits::NewSheetRows, limits::NewSheetColumns, limits::RowHeight.fallback,
+                       limits::ColumnWidth.fallback);
+    titreCol->init(sheet->NbColonnes, sheet->LargColonnes);
+    titreRangees->init(sheet->NbRangees, sheet->HautRangees);
     layoutControls();
-    myFolderItem.clear();
     AddMenuHandlers();
-    // A recalculation asked from the palette repaints this window too.
-    changeListener = tableau->addChangeListener([this] { refresh(); });
+    // Every change of the sheet, asked from this window, the palette or the options,
+    // shows here.
+    changeListener = sheet->addChangeListener([this] { sheetChanged(); });
 }
 
 // The sheet may outlive its window (the palette can hold it).
 Fenetre1::~Fenetre1() {
-    tableau->removeChangeListener(changeListener);
+    sheet->removeChangeListener(changeListener);
 }
 
 void Fenetre1::buildControls() {
     auto* area = new QWidget(this);
     setCentralWidget(area);
 
-    canvas = new SheetCanvas(tableau, area);
+    canvas = new SheetCanvas(sheet, area);
     barHori = new QScrollBar(Qt::Horizontal, area);
     barVert = new QScrollBar(Qt::Vertical, area);
-    titreCol = new CTitreCol(area);
-    titreRangees = new CTitreRangees(area);
+    titreCol = new HeaderStrip(HeaderStrip::Axis::Columns, area);
+    titreRangees = new HeaderStrip(HeaderStrip::Axis::Rows, area);
     entry = new EntryField(area);
     validation = new ValidationSquare(area, [this] { Validation_MouseDown(); });
 
@@ -162,14 +158,14 @@ void Fenetre1::buildControls() {
     connect(canvas, &SheetCanvas::MouseWheel, this,
             [this](std::int64_t dx, std::int64_t dy) { Tableau_MouseWheel(dx, dy); });
     connect(barHori, &QScrollBar::valueChanged, this, [this](int value) {
-        tableau->Xpos = value;
-        titreCol->Xpos = value;
+        sheet->Xpos = value;
+        titreCol->scroll = value;
         canvas->update();
         titreCol->update();
     });
     connect(barVert, &QScrollBar::valueChanged, this, [this](int value) {
-        tableau->Ypos = value;
-        titreRangees->Ypos = value;
+        sheet->Ypos = value;
+        titreRangees->scroll = value;
         canvas->update();
         titreRangees->update();
     });
@@ -203,19 +199,20 @@ void Fenetre1::updateScrollRanges() {
         const std::int64_t extent = count * step - visible;
         return static_cast<int>(std::clamp<std::int64_t>(extent, 0, INT32_MAX));
     };
-    barHori->setRange(0, range(tableau->NbColonnes, tableau->LargColonnes, canvas->width()));
+    barHori->setRange(0, range(sheet->NbColonnes, sheet->LargColonnes, canvas->width()));
     barHori->setPageStep(std::max(canvas->width(), 1));
     barHori->setSingleStep(10);
-    barVert->setRange(0, range(tableau->NbRangees, tableau->HautRangees, canvas->height()));
+    barVert->setRange(0, range(sheet->NbRangees, sheet->HautRangees, canvas->height()));
     barVert->setPageStep(std::max(canvas->height(), 1));
     barVert->setSingleStep(10);
 }
 
-void Fenetre1::sheetGeometryChanged() {
-    titreCol->InitTitreCol(tableau->NbColonnes, tableau->LargColonnes);
-    titreRangees->InitTitreRangees(tableau->NbRangees, tableau->HautRangees);
-    titreCol->Xpos = tableau->Xpos;
-    titreRangees->Ypos = tableau->Ypos;
+void Fenetre1::sheetChanged() {
+    titreCol->count = sheet->NbColonnes;
+    titreCol->step = sheet->LargColonnes;
+    titreRangees->count = sheet->NbRangees;
+    titreRangees->step = sheet->HautRangees;
+    // Every column and row stays reachable at the sheet's sizes.
     updateScrollRanges();
     refresh();
 }
@@ -229,12 +226,12 @@ void Fenetre1::refresh() {
 void Fenetre1::ValidEdit() {
     // A text the document cannot hold is refused: the field keeps it for the user to
     // shorten.
-    if (!tableau->ValidEdit(entry->text()))
+    if (docops::setEntry(*sheet, entry->text()) == docops::Outcome::TooLong)
         Beep();
 }
 
 void Fenetre1::SelCellule(std::int64_t column, std::int64_t row, bool mayCreatePalette) {
-    const auto cell = tableau->cell(row, column);
+    const auto cell = sheet->cell(row, column);
     const auto showInField = [this](const QString& text) {
         // The field's limit grows to show a longer stored text whole.
         entry->setMaxLength(std::max<int>(entryFieldLength, static_cast<int>(text.size())));
@@ -260,29 +257,24 @@ void Fenetre1::SelCellule(std::int64_t column, std::int64_t row, bool mayCreateP
 bool Fenetre1::Saisie_KeyDown(int key, bool shift) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab)
         return false;
-    if (!shorttext::fits(entry->text())) {
+    if (docops::setEntry(*sheet, entry->text()) == docops::Outcome::TooLong) {
         Beep();
         return true;
     }
-    ValidEdit();
     if (key == Qt::Key_Tab) {
         if (shift)
-            tableau->PrecColonne();
+            sheet->PrecColonne();
         else
-            tableau->NextColonne();
+            sheet->NextColonne();
     } else {
-        tableau->NextRangee();
+        sheet->NextRangee();
     }
-    SelCellule(tableau->xCell, tableau->yCell);
-    tableau->Calcul();
-    refresh();
+    SelCellule(sheet->xCell, sheet->yCell);
     return true;
 }
 
 bool Fenetre1::Validation_MouseDown() {
     ValidEdit();
-    tableau->Calcul();
-    refresh();
     return false;
 }
 
@@ -295,13 +287,13 @@ bool Fenetre1::Tableau_MouseWheel(std::int64_t deltaX, std::int64_t deltaY) {
             value = bar->maximum();
         return static_cast<int>(value);
     };
-    const int v = clamped(tableau->Ypos + deltaY * tableau->HautRangees, barVert);
-    const int h = clamped(tableau->Xpos + deltaX, barHori);
-    tableau->Ypos = v;
-    titreRangees->Ypos = v;
+    const int v = clamped(sheet->Ypos + deltaY * sheet->HautRangees, barVert);
+    const int h = clamped(sheet->Xpos + deltaX, barHori);
+    sheet->Ypos = v;
+    titreRangees->scroll = v;
     barVert->setValue(v);
-    tableau->Xpos = h;
-    titreCol->Xpos = h;
+    sheet->Xpos = h;
+    titreCol->scroll = h;
     barHori->setValue(h);
     canvas->update();
     titreRangees->update();
@@ -309,149 +301,113 @@ bool Fenetre1::Tableau_MouseWheel(std::int64_t deltaX, std::int64_t deltaY) {
 }
 
 void Fenetre1::AddMenuHandlers() {
-    addMenuHandler(QStringLiteral("FichierEnregistrer"), [this] {
+    addMenuHandler(Command::FichierEnregistrer, [this] {
         Enregistre();
         return false;
     });
-    addMenuHandler(QStringLiteral("FichierEnregistrerSous"), [this] {
+    addMenuHandler(Command::FichierEnregistrerSous, [this] {
         EnregistreSous();
         return false;
     });
-    addMenuHandler(QStringLiteral("OptionsCalcul"), [this] {
-        tableau->Calcul();
-        refresh();
+    addMenuHandler(Command::OptionsCalcul, [this] {
+        sheet->Calcul();
         return true;
     });
-    addMenuHandler(QStringLiteral("FichierFermer"), [this] {
+    addMenuHandler(Command::FichierFermer, [this] {
         close();
         return false;
     });
-    addMenuHandler(QStringLiteral("OptionsGraphique"), [this] {
-        tableau->ScanMinMax();
-        WindGraph3D::open(tableau);
+    addMenuHandler(Command::OptionsGraphique, [this] {
+        WindGraph3D::open(sheet);
         return true;
     });
-    const std::pair<const char*, std::int64_t> insertions[] = {
-        {"CellulesNouveauPoint", kind::Point},
-        {"CellulesNouvelleLigne", kind::Line},
-        {"NouveauPlanenX", kind::PlaneX},
-        {"NouveauPlanenY", kind::PlaneY},
-        {"NouveauPlanenZ", kind::PlaneZ},
-        {"CellulesNouveauCube", kind::Box},
-        {"CellulesNouveauCylindre", kind::Cylinder},
-    };
-    for (const auto& [item, kindCode] : insertions) {
-        addMenuHandler(QString::fromLatin1(item), [this, kindCode = kindCode] {
-            insertSolid(kindCode);
+    for (const CellKind& entry : cellKinds()) {
+        if (!entry.insertCommand)
+            continue;
+        addMenuHandler(*entry.insertCommand, [this, code = entry.code] {
+            insertSolid(code);
             return false;
         });
     }
-    addMenuHandler(QStringLiteral("CellulesCopier"), [this] {
-        CopieCellule();
-        return false;
-    });
-    addMenuHandler(QStringLiteral("CellulesColler"), [this] {
-        ColleCellule();
-        return false;
-    });
-    addMenuHandler(QStringLiteral("CellulesEffacer"), [this] {
-        EffaceCellule();
-        return false;
-    });
-    addMenuHandler(QStringLiteral("CellulesCouper"), [this] {
-        CopieCellule();
-        EffaceCellule();
-        return false;
-    });
-    addMenuHandler(QStringLiteral("OptionsOptions"), [this] {
+    const std::pair<Command, void (Fenetre1::*)()> clipboardCommands[] = {
+        {Command::CellulesCopier, &Fenetre1::CopieCellule},
+        {Command::CellulesColler, &Fenetre1::ColleCellule},
+        {Command::CellulesEffacer, &Fenetre1::EffaceCellule},
+        {Command::CellulesCouper, &Fenetre1::CoupeCellule},
+    };
+    for (const auto& [command, action] : clipboardCommands) {
+        addMenuHandler(command, [this, action = action] {
+            (this->*action)();
+            return false;
+        });
+    }
+    addMenuHandler(Command::OptionsOptions, [this] {
         if (showOptions)
             showOptions(*this);
         return true;
     });
 }
 
-void Fenetre1::insertSolid(std::int64_t kindCode) {
-    std::shared_ptr<CCellule> solid = makeCell(kindCode);
-    if (solid && tableau->setCurrentCell(solid)) {
-        tableau->Modif = true;
-        tableau->bCalcul = false;
-        SelCellule(tableau->xCell, tableau->yCell);
-        if (tableau->CalculCell(tableau->yCell, tableau->xCell))
-            Module1::MessageErreur(1);
+void Fenetre1::showOperationOutcome(docops::Outcome outcome) {
+    if (outcome == docops::Outcome::TooLong) {
+        // The document could not hold one of its texts: nothing changed.
+        Beep();
+        return;
     }
-    canvas->update();
+    if (outcome == docops::Outcome::Nothing)
+        return;
+    SelCellule(sheet->xCell, sheet->yCell);
+    if (outcome == docops::Outcome::CalculationFailed)
+        Module1::MessageErreur(1);
+}
+
+void Fenetre1::insertSolid(std::int64_t kindCode) {
+    showOperationOutcome(docops::insertSolid(*sheet, kindCode));
 }
 
 void Fenetre1::CopieCellule() {
-    if (const auto cell = tableau->currentCell())
+    if (const auto cell = sheet->currentCell())
         QGuiApplication::clipboard()->setText(cellclipboard::textOf(*cell));
 }
 
 void Fenetre1::ColleCellule() {
-    if (!tableau->hasCurrentCell())
+    showOperationOutcome(docops::pasteCell(*sheet, QGuiApplication::clipboard()->text()));
+}
+
+void Fenetre1::CoupeCellule() {
+    if (!sheet->hasCurrentCell())
         return;
-    const cellclipboard::Pasted pasted =
-        cellclipboard::cellFrom(QGuiApplication::clipboard()->text());
-    if (pasted.outcome == cellclipboard::PasteOutcome::TooLong) {
-        // The document could not hold one of its texts: nothing changes.
-        Beep();
-        return;
-    }
-    tableau->setCurrentCell(pasted.cell);
-    if (tableau->CalculCell(tableau->yCell, tableau->xCell))
-        Module1::MessageErreur(1);
-    SelCellule(tableau->xCell, tableau->yCell);
-    tableau->Modif = true;
-    tableau->bCalcul = false;
-    canvas->update();
+    const bool hadCell = sheet->currentCell() != nullptr;
+    const QString text = docops::cutCell(*sheet);
+    if (hadCell)
+        QGuiApplication::clipboard()->setText(text);
+    SelCellule(sheet->xCell, sheet->yCell);
 }
 
 void Fenetre1::EffaceCellule() {
-    if (!tableau->hasCurrentCell())
-        return;
-    tableau->setCurrentCell(nullptr);
-    SelCellule(tableau->xCell, tableau->yCell);
-    tableau->Modif = true;
-    tableau->bCalcul = false;
-    canvas->update();
-}
-
-void Fenetre1::SetOptions(std::int64_t largColonnes, std::int64_t hautRangees,
-                          std::int64_t affContour, std::int64_t affSurface,
-                          std::int64_t affSurfGris) {
-    tableau->LargColonnes = largColonnes;
-    titreCol->LargColonnes = largColonnes;
-    tableau->HautRangees = hautRangees;
-    titreRangees->HautRangees = hautRangees;
-    tableau->AffContour = affContour;
-    tableau->AffSurface = affSurface;
-    tableau->AffSurfGris = affSurfGris;
-    // Every column and row stays reachable at the new sizes.
-    updateScrollRanges();
-    tableau->Modif = true;
-    // This window and the 3D views of the sheet show the new options at once.
-    tableau->notifyChanged();
+    showOperationOutcome(docops::clearCell(*sheet));
 }
 
 void Fenetre1::EnableMenuItems(Menu& menu) {
-    if (tableau->Modif) {
-        menu.Enable(QStringLiteral("FichierEnregistrer"));
-        menu.Enable(QStringLiteral("FichierEnregistrerSous"));
+    if (sheet->Modif) {
+        menu.Enable(Command::FichierEnregistrer);
+        menu.Enable(Command::FichierEnregistrerSous);
     }
-    for (const char* name :
-         {"FichierFermer", "CellulesNouveauPoint", "CellulesNouvelleLigne", "CellulesNouveauPlan",
-          "NouveauPlanenX", "NouveauPlanenY", "NouveauPlanenZ", "CellulesNouveauCube",
-          "CellulesNouveauCylindre", "OptionsGraphique", "OptionsCalcul", "OptionsOptions",
-          "CellulesCouper", "CellulesCopier", "CellulesColler", "CellulesEffacer"})
-        menu.Enable(QString::fromLatin1(name));
-}
-
-void Fenetre1::setTitleFromPath(const QString& path) {
-    setWindowTitle(QFileInfo(path).fileName());
+    for (const CellKind& entry : cellKinds()) {
+        if (entry.insertCommand)
+            menu.Enable(*entry.insertCommand);
+    }
+    if (QAction* planes = menu.item(QStringLiteral("CellulesNouveauPlan")))
+        planes->setEnabled(true);
+    for (const Command command :
+         {Command::FichierFermer, Command::OptionsGraphique, Command::OptionsCalcul,
+          Command::OptionsOptions, Command::CellulesCouper, Command::CellulesCopier,
+          Command::CellulesColler, Command::CellulesEffacer})
+        menu.Enable(command);
 }
 
 bool Fenetre1::saveTo(const QString& path) {
-    if (!document::saveToPath(*tableau, path)) {
+    if (!document::saveToPath(*sheet, path)) {
         Module1::MessageErreur(2);
         return false;
     }
@@ -459,9 +415,9 @@ bool Fenetre1::saveTo(const QString& path) {
 }
 
 bool Fenetre1::Enregistre() {
-    if (myFolderItem.isEmpty())
+    if (sheet->documentPath.isEmpty())
         return EnregistreSous();
-    return saveTo(myFolderItem);
+    return saveTo(sheet->documentPath);
 }
 
 bool Fenetre1::EnregistreSous() {
@@ -469,8 +425,8 @@ bool Fenetre1::EnregistreSous() {
     if (!windowTitle().endsWith(extension, Qt::CaseInsensitive))
         setWindowTitle(windowTitle() + extension);
     // The dialog opens in the document's folder, or the user's documents for a new one.
-    QString folder = QFileInfo(myFolderItem).absolutePath();
-    if (myFolderItem.isEmpty()) {
+    QString folder = QFileInfo(sheet->documentPath).absolutePath();
+    if (sheet->documentPath.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QFileInfo(folder).isDir())
             folder = QDir::homePath();
@@ -482,22 +438,24 @@ bool Fenetre1::EnregistreSous() {
     if (!saveTo(path))
         return false;
     // The chosen file becomes the document's file: the next Save writes there.
-    myFolderItem = path;
-    setTitleFromPath(path);
+    sheet->documentPath = path;
+    setWindowTitle(sheet->displayName());
     return true;
 }
 
 bool Fenetre1::openDocument(const QString& path) {
-    const document::ReadResult result = document::openFromPath(*tableau, path);
+    const document::ReadResult result = document::openFromPath(*sheet, path);
     if (const std::int64_t message = document::messageAfterReading(result))
         Module1::MessageErreur(message);
     if (!document::sheetWasRead(result))
         return false;
-    myFolderItem = path;
-    setTitleFromPath(path);
+    sheet->documentPath = path;
+    setWindowTitle(sheet->displayName());
     // Opening a document does not bring up the palette, even for a solid in A1.
-    SelCellule(tableau->xCell, tableau->yCell, false);
-    sheetGeometryChanged();
+    SelCellule(sheet->xCell, sheet->yCell, false);
+    titreCol->init(sheet->NbColonnes, sheet->LargColonnes);
+    titreRangees->init(sheet->NbRangees, sheet->HautRangees);
+    sheetChanged();
     return true;
 }
 
@@ -509,14 +467,14 @@ void Fenetre1::storeGeometry() const {
 
 bool Fenetre1::CancelClose() {
     storeGeometry();
-    if (!tableau->Modif)
+    if (!sheet->Modif)
         return false;
     const QString answer = askSaveChanges();
     if (answer == QLatin1String("Cancel"))
         return true;
     if (answer == QLatin1String("Save")) {
         // The window stays open, with its changes, when the save did not happen.
-        const bool saved = myFolderItem.isEmpty() ? EnregistreSous() : Enregistre();
+        const bool saved = sheet->documentPath.isEmpty() ? EnregistreSous() : Enregistre();
         return !saved;
     }
     return false;

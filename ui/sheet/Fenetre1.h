@@ -11,9 +11,11 @@
 #include <memory>
 
 class CTableau;
-class CTitreCol;
-class CTitreRangees;
 class EntryField;
+class HeaderStrip;
+namespace docops {
+enum class Outcome;
+}
 class QScrollBar;
 class SheetCanvas;
 
@@ -38,8 +40,9 @@ public:
     // Opens the document options for a window. Installed by the application.
     static std::function<void(Fenetre1& window)> showOptions;
 
-    const std::shared_ptr<CTableau>& sheet() const { return tableau; }
-    QString myFolderItem; // the document's file; empty for a new document
+    // The document shown, for the whole life of the window; its file is the sheet's
+    // documentPath. The palette and 3D views may keep it after the window has closed.
+    const std::shared_ptr<CTableau> sheet;
 
     // Entry field, navigation and scrolling.
     void ValidEdit();
@@ -51,8 +54,9 @@ public:
     bool Tableau_MouseWheel(std::int64_t deltaX, std::int64_t deltaY);
     // Scroll ranges from the sheet's own size and geometry and the canvas's size.
     void updateScrollRanges();
-    // Header strips and scroll bars follow the sheet after its size or geometry changed.
-    void sheetGeometryChanged();
+    // Header strips and scroll bars follow the sheet's size and geometry, and everything
+    // is repainted: what the window does whenever the sheet tells it that it changed.
+    void sheetChanged();
     // Repaints the grid and both strips.
     void refresh();
 
@@ -61,10 +65,8 @@ public:
     // The cell clipboard: the current cell as text on the system clipboard, and back.
     void CopieCellule();
     void ColleCellule();
+    void CoupeCellule();
     void EffaceCellule();
-    // Column width, row height and the display options, as the options dialog sets them.
-    void SetOptions(std::int64_t largColonnes, std::int64_t hautRangees, std::int64_t affContour,
-                    std::int64_t affSurface, std::int64_t affSurfGris);
 
     // Files. Each returns true when the document was written.
     bool Enregistre();
@@ -80,8 +82,8 @@ public:
     QWidget* Validation() const { return validation; }
     QScrollBar* ScrollBarHori() const { return barHori; }
     QScrollBar* ScrollBarVert() const { return barVert; }
-    CTitreCol* TitreCol() const { return titreCol; }
-    CTitreRangees* TitreRangees() const { return titreRangees; }
+    HeaderStrip* TitreCol() const { return titreCol; }
+    HeaderStrip* TitreRangees() const { return titreRangees; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,15 +96,16 @@ private:
     bool CancelClose();
     void storeGeometry() const;
     bool saveTo(const QString& path);
-    void setTitleFromPath(const QString& path);
+    // Shows the outcome of an operation on the current cell: the cell in the field and the
+    // palette, then message 1 or a beep when the operation asks for one.
+    void showOperationOutcome(docops::Outcome outcome);
 
-    std::shared_ptr<CTableau> tableau;
     SheetCanvas* canvas = nullptr;
     EntryField* entry = nullptr;
     QWidget* validation = nullptr;
     QScrollBar* barHori = nullptr;
     QScrollBar* barVert = nullptr;
-    CTitreCol* titreCol = nullptr;
-    CTitreRangees* titreRangees = nullptr;
+    HeaderStrip* titreCol = nullptr;
+    HeaderStrip* titreRangees = nullptr;
     std::uint64_t changeListener = 0;
 };

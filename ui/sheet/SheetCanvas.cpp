@@ -10,8 +10,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
-SheetCanvas::SheetCanvas(std::shared_ptr<CTableau> sheet, QWidget* parent)
-    : QWidget(parent), tableau(std::move(sheet)) {
+SheetCanvas::SheetCanvas(std::shared_ptr<CTableau> shown, QWidget* parent)
+    : QWidget(parent), sheet(std::move(shown)) {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -19,18 +19,18 @@ SheetCanvas::SheetCanvas(std::shared_ptr<CTableau> sheet, QWidget* parent)
 
 void SheetCanvas::paintEvent(QPaintEvent*) {
     QPainter g(this);
-    paintSheet(g, *tableau, size());
+    paintSheet(g, *sheet, size());
 }
 
 bool SheetCanvas::cellAt(QPoint point, std::int64_t& column, std::int64_t& row) const {
-    if (tableau->LargColonnes <= 0 || tableau->HautRangees <= 0)
+    if (sheet->LargColonnes <= 0 || sheet->HautRangees <= 0)
         return false;
-    const double x = static_cast<double>(point.x() + tableau->Xpos);
-    const double y = static_cast<double>(point.y() + tableau->Ypos);
-    const double c = std::trunc(x / static_cast<double>(tableau->LargColonnes) + 1.0);
-    const double r = std::trunc(y / static_cast<double>(tableau->HautRangees) + 1.0);
-    if (c < 1.0 || r < 1.0 || c > static_cast<double>(tableau->NbColonnes) ||
-        r > static_cast<double>(tableau->NbRangees))
+    const double x = static_cast<double>(point.x() + sheet->Xpos);
+    const double y = static_cast<double>(point.y() + sheet->Ypos);
+    const double c = std::trunc(x / static_cast<double>(sheet->LargColonnes) + 1.0);
+    const double r = std::trunc(y / static_cast<double>(sheet->HautRangees) + 1.0);
+    if (c < 1.0 || r < 1.0 || c > static_cast<double>(sheet->NbColonnes) ||
+        r > static_cast<double>(sheet->NbRangees))
         return false;
     column = static_cast<std::int64_t>(c);
     row = static_cast<std::int64_t>(r);
@@ -45,8 +45,8 @@ void SheetCanvas::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    tableau->xCell = column;
-    tableau->yCell = row;
+    sheet->xCell = column;
+    sheet->yCell = row;
     update();
     emit ClickCell(column, row);
     event->ignore();
@@ -62,14 +62,14 @@ void SheetCanvas::wheelEvent(QWheelEvent* event) {
 void SheetCanvas::EditCell(std::int64_t column, std::int64_t row, bool mayCreatePalette) {
     std::shared_ptr<CCellule> shown;
     if (column >= 0 && row >= 0) {
-        const auto cell = tableau->cell(row, column);
+        const auto cell = sheet->cell(row, column);
         if (cell && kind::isSolid(cell->GetType()))
             shown = cell;
     }
     // The palette comes into existence for a solid only: opening a document or clicking a
     // number does not bring up an empty palette, but clears the one that is there.
     if (shown && mayCreatePalette)
-        caracteristics::instance()->GetCell(shown, tableau);
+        caracteristics::instance()->GetCell(shown, sheet);
     else if (caracteristics* palette = caracteristics::existing())
-        palette->GetCell(shown, tableau);
+        palette->GetCell(shown, sheet);
 }

@@ -15,7 +15,8 @@ class SheetCanvas : public QWidget {
 public:
     explicit SheetCanvas(std::shared_ptr<CTableau> sheet, QWidget* parent = nullptr);
 
-    const std::shared_ptr<CTableau>& sheet() const { return tableau; }
+    // The sheet painted, shared with its window.
+    const std::shared_ptr<CTableau> sheet;
 
     // The cell under a point of the canvas, column and row from 1; false when the point
     // falls outside the sheet.
@@ -36,6 +37,5 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    std::shared_ptr<CTableau> tableau;
     WheelSteps wheelSteps;
 };

@@ -13,7 +13,7 @@ PanStep narrowed(double dx, double dy, double dz) {
 }
 } // namespace
 
-SceneFraming frameScene(const ViewBounds& b) {
+SceneFraming frameScene(const ValeursMinMax& b) {
     SceneFraming framing;
     framing.f = -(b.xMin + b.xMax) / 2;
     framing.g = -(b.yMin + b.yMax) / 2;
@@ -22,7 +22,7 @@ SceneFraming frameScene(const ViewBounds& b) {
     return framing;
 }
 
-PanStep buttonStep(PanButton button, const ViewBounds& b) {
+PanStep buttonStep(PanButton button, const ValeursMinMax& b) {
     const double width = b.xMax - b.xMin;
     const double height = b.yMax - b.yMin;
     const double depth = b.zMax - b.zMin;
@@ -43,7 +43,7 @@ PanStep buttonStep(PanButton button, const ViewBounds& b) {
     return {};
 }
 
-PanStep wheelStep(std::int64_t notchesX, std::int64_t notchesY, bool alt, const ViewBounds& b) {
+PanStep wheelStep(std::int64_t notchesX, std::int64_t notchesY, bool alt, const ValeursMinMax& b) {
     if (alt) {
         const std::int64_t notches = notchesY != 0 ? notchesY : notchesX;
         return narrowed(0, 0, -kWheelFraction * static_cast<double>(notches) * (b.zMax - b.zMin));

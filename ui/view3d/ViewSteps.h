@@ -2,6 +2,8 @@
 // bounds of the sheet's solids. Plain arithmetic: the window makes the OpenGL calls.
 #pragma once
 
+#include "ValeursMinMax.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -16,16 +18,6 @@ inline float toFloat(double value) {
     return static_cast<float>(value);
 }
 
-// The six bounds of the sheet's solids as its latest ScanMinMax left them.
-struct ViewBounds {
-    double xMin = 0.0;
-    double xMax = 0.0;
-    double yMin = 0.0;
-    double yMax = 0.0;
-    double zMin = 0.0;
-    double zMax = 0.0;
-};
-
 // The shift that puts the scene in front of the viewer: centred in X (f) and Y (g), and
 // pushed back (h) by the chosen extent divided by the tangent of half the 60-degree field.
 struct SceneFraming {
@@ -38,7 +30,7 @@ struct SceneFraming {
 // The X extent gives the distance when f > g, the Y extent otherwise: the two centring
 // shifts are compared, not the two extents, so a scene centred at X = -5 is framed on its
 // width even when it is taller than wide. Empty bounds give a zero shift and distance.
-SceneFraming frameScene(const ViewBounds& bounds);
+SceneFraming frameScene(const ValeursMinMax& bounds);
 
 // One shift or zoom step, as glTranslatef receives it: narrowed to single precision.
 struct PanStep {
@@ -52,13 +44,14 @@ enum class PanButton { gauche, droite, haut, bas, loupeplus, loupemoins };
 
 // A tenth of the scene's extent along the button's axis; the magnifiers use the Z extent,
 // so a flat scene cannot be zoomed.
-PanStep buttonStep(PanButton button, const ViewBounds& bounds);
+PanStep buttonStep(PanButton button, const ValeursMinMax& bounds);
 
 // A wheel turn of (notchesX, notchesY) notches, down and right positive. Without Alt it
 // shifts the scene by a hundredth of its X and Y extents per notch; with Alt it moves the
 // scene along the view axis by a hundredth of its Z extent per notch, taking the notches
 // from whichever axis moved (X11 reports an Alt+wheel turn on the horizontal axis).
-PanStep wheelStep(std::int64_t notchesX, std::int64_t notchesY, bool alt, const ViewBounds& bounds);
+PanStep wheelStep(std::int64_t notchesX, std::int64_t notchesY, bool alt,
+                  const ValeursMinMax& bounds);
 
 // The pan and zoom translation of one window, in eye coordinates. Steps add up in single
 // precision, as successive glTranslatef calls on the model-view matrix would.

@@ -53,7 +53,7 @@ WindGraph3D* WindGraph3D::open(std::shared_ptr<CTableau> sheet) {
     return window;
 }
 
-WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> sheet) : oTableau(std::move(sheet)) {
+WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> shown) : sheet(std::move(shown)) {
     setAttribute(Qt::WA_DeleteOnClose);
     // A 3D view keeps the program running on its own, like a document window.
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -70,19 +70,19 @@ WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> sheet) : oTableau(std::move(s
     setCursor(Qt::ArrowCursor);
     Rotation.Pitch(kOpeningTilt);
 
-    addMenuHandler(QStringLiteral("FichierFermer"), [this] {
+    addMenuHandler(Command::FichierFermer, [this] {
         close();
         return true;
     });
     // A recalculation shows at once rather than at the next frame some other event asks for.
-    if (oTableau)
-        changeListener = oTableau->addChangeListener([this] { surface->update(); });
+    if (sheet)
+        changeListener = sheet->addChangeListener([this] { surface->update(); });
 }
 
 // The sheet may outlive this window.
 WindGraph3D::~WindGraph3D() {
-    if (oTableau)
-        oTableau->removeChangeListener(changeListener);
+    if (sheet)
+        sheet->removeChangeListener(changeListener);
 }
 
 void WindGraph3D::buildControls() {
@@ -167,11 +167,8 @@ void WindGraph3D::layoutControls(QSize area) {
     divider->setGeometry(kPanelWidth, 0, kDividerWidth, surfaceHeight);
 }
 
-ViewBounds WindGraph3D::bounds() const {
-    if (!oTableau)
-        return {};
-    const CTableau& t = *oTableau;
-    return {t.Xmini, t.Xmaxi, t.Ymini, t.Ymaxi, t.Zmini, t.Zmaxi};
+ValeursMinMax WindGraph3D::bounds() const {
+    return sheet ? sheet->ScanMinMax() : ValeursMinMax();
 }
 
 void WindGraph3D::Surface_Open() {
@@ -194,17 +191,15 @@ void WindGraph3D::Surface_Render() {
     glLoadIdentity();
     glTranslatef(pan.x, pan.y, pan.z);
     glPushMatrix();
-    if (oTableau) {
-        CTableau& sheet = *oTableau;
-        sheet.ScanMinMax();
-        const SceneFraming framing = frameScene(bounds());
+    if (sheet) {
+        const SceneFraming framing = frameScene(sheet->ScanMinMax());
         glTranslatef(toFloat(framing.f), toFloat(framing.g), toFloat(framing.h));
         glPushMatrix();
         X3_SetRotation(Rotation);
-        for (std::int64_t r = 1; r <= sheet.NbRangees; ++r) {
-            for (std::int64_t c = 1; c <= sheet.NbColonnes; ++c) {
-                if (const auto cell = sheet.cell(r, c))
-                    cell->Draw3D(sink, sheet.AffContour, sheet.AffSurface);
+        for (std::int64_t r = 1; r <= sheet->NbRangees; ++r) {
+            for (std::int64_t c = 1; c <= sheet->NbColonnes; ++c) {
+                if (const auto cell = sheet->cell(r, c))
+                    cell->Draw3D(sink, sheet->AffContour, sheet->AffSurface);
             }
         }
         glPopMatrix();
@@ -241,7 +236,7 @@ void WindGraph3D::Surface_MouseWheel(QPoint angleDelta, Qt::KeyboardModifiers mo
 }
 
 void WindGraph3D::EnableMenuItems(Menu& menu) {
-    menu.Enable(QStringLiteral("FichierFermer"));
+    menu.Enable(Command::FichierFermer);
 }
 
 void WindGraph3D::storeGeometry() const {

@@ -23,8 +23,7 @@ enum class ViewSymbol;
 class WindGraph3D : public QMainWindow, public MenuClient {
     Q_OBJECT
 public:
-    // A new window on the sheet, shown in front. The opener refreshes the sheet's bounds
-    // first, so that the buttons have steps before the first frame.
+    // A new window on the sheet, shown in front.
     static WindGraph3D* open(std::shared_ptr<CTableau> sheet);
 
     // Without a sheet the window draws an empty white frame.
@@ -33,7 +32,7 @@ public:
 
     // The sheet shown, for the whole life of the window; it keeps the sheet alive after the
     // sheet's own window has closed.
-    const std::shared_ptr<CTableau> oTableau;
+    const std::shared_ptr<CTableau> sheet;
     std::int64_t MousePrevX = 0;
     std::int64_t MousePrevY = 0;
     X3Quaternion Rotation;
@@ -69,7 +68,8 @@ private:
     void addButton(const char* name, int left, int top, int side, ViewSymbol symbol,
                    std::function<void()> pressed);
     void storeGeometry() const;
-    ViewBounds bounds() const;
+    // The bounds of the sheet's solids as they are now; a frame reads them, never stores them.
+    ValeursMinMax bounds() const;
 
     ViewSurface* surface = nullptr;
     QWidget* panel = nullptr;

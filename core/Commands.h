@@ -1,0 +1,42 @@
+// The user's commands, one identifier each. Every command is a menu item whose name (the
+// item's objectName) is given here and nowhere else; windows attach handlers and enable
+// items by identifier, never by a repeated string.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+enum class Command {
+    FichierNouveau,
+    FichierOuvrir,
+    FichierFermer,
+    FichierEnregistrer,
+    FichierEnregistrerSous,
+    FileQuit,
+    EditUndo,
+    EditCut,
+    EditCopy,
+    EditPaste,
+    EditClear,
+    CellulesNouveauPoint,
+    CellulesNouvelleLigne,
+    NouveauPlanenX,
+    NouveauPlanenY,
+    NouveauPlanenZ,
+    CellulesNouveauCube,
+    CellulesNouveauCylindre,
+    CellulesCouper,
+    CellulesCopier,
+    CellulesColler,
+    CellulesEffacer,
+    OptionsCalcul,
+    OptionsGraphique,
+    OptionsOptions,
+    AppleAproposdeMirelune,
+};
+
+// The name of the command's menu item.
+QString commandName(Command command);
+// The command whose item has that name; none for a separator, a submenu or any other name.
+std::optional<Command> commandNamed(QStringView name);
