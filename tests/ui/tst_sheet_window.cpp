@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDataStream>
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
@@ -71,6 +72,7 @@ private slots:
     void saveAsThroughTheFileDialogAddsTheExtension();
     void failedSaveKeepsTheChanges();
     void saveAndOpenRoundTrip();
+    void openingAnUnknownKindShowsMessage3();
     void geometryIsRememberedForTheNextWindow();
 
 private:
@@ -442,6 +444,24 @@ void TestSheetWindow::saveAndOpenRoundTrip() {
     QVERIFY(!missing->openDocument(folder.filePath("none.sdx")));
     QCOMPARE(messages, QList<qint64>{5});
     delete missing;
+}
+
+void TestSheetWindow::openingAnUnknownKindShowsMessage3() {
+    // A 1 x 2 document whose first position holds kind 99: the reader reports it, the
+    // window shows message 3 and the sheet read so far.
+    const QString path = folder.filePath("unknown.sdx");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out << qint32(1) << qint32(2) << qint32(20) << qint32(80) << qint32(99) << qint32(0);
+    file.close();
+
+    QPointer<Fenetre1> opened = new Fenetre1;
+    QVERIFY(opened->openDocument(path));
+    QCOMPARE(messages, QList<qint64>{3});
+    QCOMPARE(opened->sheet->NbColonnes, 2);
+    QCOMPARE(opened->windowTitle(), QStringLiteral("unknown.sdx"));
+    delete opened;
 }
 
 void TestSheetWindow::geometryIsRememberedForTheNextWindow() {

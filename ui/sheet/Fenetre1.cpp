@@ -14,6 +14,7 @@
 #include "Preferences.h"
 #include "SheetCanvas.h"
 #include "SheetLimits.h"
+#include "SheetWindowLayout.h"
 #include "TextConstants.h"
 #include "WindGraph3D.h"
 #include "WindowPlacement.h"
@@ -32,55 +33,6 @@
 namespace {
 
 constexpr int entryFieldLength = 100;
-
-// The controls' rectangles in a 400 x 400 window, and the edges each one keeps its
-// distance to when the window is resized.
-enum Anchor { Left = 1, Top = 2, Right = 4, Bottom = 8 };
-struct Placement {
-    int left, top, width, height, anchors;
-};
-constexpr int designSize = 400;
-constexpr Placement tableauPlace{40, 64, 345, 322, Left | Top | Right | Bottom};
-constexpr Placement barHoriPlace{40, 385, 347, 16, Left | Right | Bottom};
-constexpr Placement barVertPlace{385, 64, 16, 323, Top | Right | Bottom};
-constexpr Placement titreColPlace{40, 44, 345, 20, Left | Top | Right};
-constexpr Placement titreRangeesPlace{0, 64, 40, 322, Left | Top | Bottom};
-constexpr Placement saisiePlace{63, 12, 324, 21, Left | Top | Right};
-constexpr Placement validationPlace{40, 13, 20, 20, Left | Top};
-
-QRect placed(const Placement& p, QSize area) {
-    int left = p.left;
-    int width = p.width;
-    if ((p.anchors & Left) && (p.anchors & Right))
-        width = area.width() - p.left - (designSize - p.left - p.width);
-    else if (p.anchors & Right)
-        left = area.width() - (designSize - p.left);
-    int top = p.top;
-    int height = p.height;
-    if ((p.anchors & Top) && (p.anchors & Bottom))
-        height = area.height() - p.top - (designSize - p.top - p.height);
-    else if (p.anchors & Bottom)
-        top = area.height() - (designSize - p.top);
-    return QRect(left, top, std::max(width, 0), std::max(height, 0));
-}
-
-// The validation square: it draws nothing and commits the entry field when clicked.
-class ValidationSquare : public QWidget {
-public:
-    explicit ValidationSquare(QWidget* parent, std::function<void()> clicked)
-        : QWidget(parent), onClick(std::move(clicked)) {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        onClick();
-        event->ignore();
-    }
-
-private:
-    std::function<void()> onClick;
-};
 
 } // namespace
 
@@ -176,6 +128,7 @@ void Fenetre1::buildControls() {
 }
 
 void Fenetre1::layoutControls() {
+    using namespace sheetlayout;
     const QSize area = centralWidget()->size();
     canvas->setGeometry(placed(tableauPlace, area));
     barHori->setGeometry(placed(barHoriPlace, area));
