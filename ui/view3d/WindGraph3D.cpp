@@ -4,13 +4,12 @@
 #include "CTableau.h"
 #include "Menu.h"
 #include "Preferences.h"
+#include "SceneFrame.h"
 #include "TextConstants.h"
 #include "ViewButtonIcons.h"
 #include "ViewSurface.h"
 #include "WindowPlacement.h"
-#include "X3Gl.h"
 
-#include <GL/gl.h>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
@@ -26,11 +25,7 @@ constexpr int kSurfaceBottomMargin = 3;
 constexpr int kDividerWidth = 4;
 const QColor kPanelColour(193, 193, 204);
 
-constexpr double kFieldOfView = 60;
-constexpr double kNearPlane = 1;
-constexpr double kFarPlane = 1000000;
 constexpr double kButtonTurn = 10;
-constexpr double kOpeningTilt = 20;
 
 // Lays out its children whenever it is resized.
 class ViewArea : public QWidget {
@@ -68,7 +63,7 @@ WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> shown) : sheet(std::move(show
     placeWindow(*this, prefs.PrefGraphiqueLeft, prefs.PrefGraphiqueTop, prefs.PrefGraphiqueWidth,
                 prefs.PrefGraphiqueHeight);
     setCursor(Qt::ArrowCursor);
-    Rotation.Pitch(kOpeningTilt);
+    Rotation = sceneframe::openingRotation();
 
     addMenuHandler(Command::FichierFermer, [this] {
         close();
@@ -172,39 +167,16 @@ ValeursMinMax WindGraph3D::bounds() const {
 }
 
 void WindGraph3D::Surface_Open() {
-    X3_Initialize();
-    const X3Light light(0, 0, 1);
-    X3_EnableLight(GL_LIGHT0, light);
+    sceneframe::openContext();
 }
 
 void WindGraph3D::Surface_Resized(int pixelWidth, int pixelHeight) {
-    X3_SetPerspective(pixelWidth, pixelHeight, kFieldOfView, kNearPlane, kFarPlane);
+    sceneframe::setViewport(pixelWidth, pixelHeight);
     pan.reset();
 }
 
 void WindGraph3D::Surface_Render() {
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // The pan and zoom translation is held here rather than left in the model-view matrix
-    // between frames, so nothing else that touches the context can lose it.
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(pan.x, pan.y, pan.z);
-    glPushMatrix();
-    if (sheet) {
-        const SceneFraming framing = frameScene(sheet->ScanMinMax());
-        glTranslatef(toFloat(framing.f), toFloat(framing.g), toFloat(framing.h));
-        glPushMatrix();
-        X3_SetRotation(Rotation);
-        for (std::int64_t r = 1; r <= sheet->NbRangees; ++r) {
-            for (std::int64_t c = 1; c <= sheet->NbColonnes; ++c) {
-                if (const auto cell = sheet->cell(r, c))
-                    cell->Draw3D(sink, sheet->AffContour, sheet->AffSurface);
-            }
-        }
-        glPopMatrix();
-    }
-    glPopMatrix();
+    sceneframe::drawFrame(sheet.get(), Rotation, pan, sink);
 }
 
 void WindGraph3D::panStep(PanButton button) {

@@ -1,0 +1,29 @@
+// How a 3D view draws its sheet, with no window around it: the fixed state of its context,
+// its projection, the turn it opens with, and one frame. The 3D view's surface and the
+// headless picture export both draw through these, so they show the same scene.
+#pragma once
+
+#include "ViewSteps.h"
+#include "X3Core.h"
+
+class CTableau;
+class GlSink;
+
+namespace sceneframe {
+
+// Depth test, culling, lighting with one light from the viewer, blending: what a new
+// context gets once, before its first frame.
+void openContext();
+
+// The viewport over the whole surface, in device pixels, and the view's perspective.
+void setViewport(int pixelWidth, int pixelHeight);
+
+// The turn a new view shows its scene with: tilted 20 degrees about X.
+X3Quaternion openingRotation();
+
+// Clears to white and draws every solid of the sheet (none without a sheet), framed on the
+// bounds of the solids, turned by the rotation and shifted by the pan and zoom vector.
+void drawFrame(const CTableau* sheet, const X3Quaternion& rotation, const PanZoom& pan,
+               GlSink& sink);
+
+} // namespace sceneframe
