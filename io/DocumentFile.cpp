@@ -1,28 +1,23 @@
 #include "DocumentFile.h"
 
+#include "AtomicWrite.h"
 #include "CTableau.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace document {
 
 bool saveToPath(CTableau& sheet, const QString& path) {
-    QSaveFile file(path);
-    // Writing over the old file in place would lose it on a failure half-way.
-    file.setDirectWriteFallback(false);
-    // Unbuffered: bytes still buffered when commit() flushes them can fail there without
-    // commit() noticing (Qt 6.4 then renames the cut file over the old one), so every byte
-    // must have reached the file, with its errors seen, before commit().
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // Encoded whole first: a document the format refuses never touches the disk.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    if (!SaveTableau(sheet, out) || out.status() != QDataStream::Ok)
         return false;
-    QDataStream out(&file);
-    // Unless committed, the temporary file is removed when `file` goes.
-    if (!SaveTableau(sheet, out) || out.status() != QDataStream::Ok || !file.flush() ||
-        file.error() != QFileDevice::NoError)
-        return false;
-    if (!file.commit())
+    if (!fileio::writeAtomically(path, bytes))
         return false;
     sheet.Modif = false;
     return true;

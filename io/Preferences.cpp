@@ -1,9 +1,10 @@
 #include "Preferences.h"
 
+#include "AtomicWrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <array>
 #include <cmath>
@@ -129,15 +130,7 @@ Preferences read(const QString& path) {
 bool save(const Preferences& values, const QString& path) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    // Unbuffered, as for documents: a write that fails inside commit() goes unnoticed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray text = format(values);
-    if (file.write(text) != text.size() || file.error() != QFileDevice::NoError)
-        return false;
-    return file.commit();
+    return fileio::writeAtomically(path, format(values));
 }
 
 } // namespace preferences

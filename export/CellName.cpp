@@ -1,0 +1,18 @@
+#include "CellName.h"
+
+#include <algorithm>
+
+namespace exporting {
+
+QByteArray cellName(std::int64_t row, std::int64_t column) {
+    if (row < 1 || column < 1)
+        return {};
+    // Letters count from A = 1 with no zero digit: Z is 26, AA is 27.
+    QByteArray letters;
+    for (std::int64_t rest = column; rest > 0; rest = (rest - 1) / 26)
+        letters.append(char('A' + (rest - 1) % 26));
+    std::reverse(letters.begin(), letters.end());
+    return letters + QByteArray::number(row);
+}
+
+} // namespace exporting
