@@ -1,6 +1,8 @@
 #include "CApp.h"
 
+#include "CTableau.h"
 #include "DialAbout.h"
+#include "DocumentExport.h"
 #include "EntryField.h"
 #include "Fenetre1.h"
 #include "Menu.h"
@@ -8,6 +10,7 @@
 #include "OptionDoc.h"
 #include "Preferences.h"
 #include "SaveChanges.h"
+#include "TextConstants.h"
 #include "caracteristics.h"
 
 #include <QApplication>
@@ -17,6 +20,33 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
+
+namespace {
+
+// Qt's own save dialog, one filter per format; a name typed without extension takes the
+// chosen filter's.
+QString qtExportDialog(QWidget* parent, const QString& suggestedPath) {
+    const QStringList filters{QStringLiteral("STL (*.stl)"), QStringLiteral("OBJ (*.obj)"),
+                              QStringLiteral("PNG (*.png)"), QStringLiteral("CSV (*.csv)")};
+    QFileDialog dialog(parent, mMenu::mExporter());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("stl"));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            dialog.setDefaultSuffix(
+                filter.section(QLatin1Char('.'), 1, 1).section(QLatin1Char(')'), 0, 0));
+        });
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::function<QString(QWidget*, const QString&)> CApp::chooseExportFile = qtExportDialog;
 
 CApp::CApp() {
     Module1::SetMessagePresenter([](std::int64_t, const QString& text) {
@@ -41,6 +71,7 @@ void CApp::AddMenuHandlers() {
         return true;
     });
     addMenuHandler(Command::FichierOuvrir, [this] { return _FichierOuvrir_Action(); });
+    addMenuHandler(Command::FichierExporter, [this] { return exportFrontDocument(); });
     addMenuHandler(Command::AppleAproposdeMirelune, [this] {
         showAbout();
         return true;
@@ -106,6 +137,28 @@ bool CApp::_FichierOuvrir_Action() {
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         Event_OpenDocument(dialog.selectedFiles().constFirst());
     return false;
+}
+
+bool CApp::exportFrontDocument() {
+    auto* window = qobject_cast<Fenetre1*>(Menu::frontWindow());
+    if (!window)
+        return false;
+    CTableau& sheet = *window->sheet;
+    // Beside the document, named after it; in the user's documents for a new one.
+    QString folder = QFileInfo(sheet.documentPath).absolutePath();
+    if (sheet.documentPath.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+    }
+    const QString suggested =
+        QDir(folder).filePath(QFileInfo(sheet.displayName()).completeBaseName() + ".stl");
+    const QString path = chooseExportFile(window, suggested);
+    if (path.isEmpty())
+        return true;
+    if (!documentexport::exportSheet(sheet, path).written)
+        Module1::MessageErreur(2);
+    return true;
 }
 
 void CApp::showAbout() {

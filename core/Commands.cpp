@@ -12,6 +12,7 @@ constexpr std::array kCommandNames = {
     std::pair{Command::FichierFermer, "FichierFermer"},
     std::pair{Command::FichierEnregistrer, "FichierEnregistrer"},
     std::pair{Command::FichierEnregistrerSous, "FichierEnregistrerSous"},
+    std::pair{Command::FichierExporter, "FichierExporter"},
     std::pair{Command::FileQuit, "FileQuit"},
     std::pair{Command::EditUndo, "EditUndo"},
     std::pair{Command::EditCut, "EditCut"},

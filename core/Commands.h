@@ -13,6 +13,7 @@ enum class Command {
     FichierFermer,
     FichierEnregistrer,
     FichierEnregistrerSous,
+    FichierExporter,
     FileQuit,
     EditUndo,
     EditCut,

@@ -3,7 +3,7 @@
 #include "CCellule.h"
 #include "CTableau.h"
 #include "CellKinds.h"
-#include "NumberText.h"
+#include "ShortestNumbers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ObjEncoder.h"
 
 #include "CellName.h"
-#include "NumberText.h"
+#include "ShortestNumbers.h"
 
 #include <QFileInfo>
 #include <algorithm>

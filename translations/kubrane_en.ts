@@ -155,6 +155,10 @@
         <translation>Save As...</translation>
     </message>
     <message>
+        <source>mExporter</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
         <source>mQuitter</source>
         <translation>Quit</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>mMenu</name>
     <message>
+        <source>mExporter</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
         <source>mCellules</source>
         <translation>Cellules</translation>
     </message>

@@ -6,6 +6,8 @@
 #include "CellFactory.h"
 #include "DialAbout.h"
 #include "DocumentFile.h"
+#include "DocumentOperations.h"
+#include "EntryField.h"
 #include "Fenetre1.h"
 #include "Menu.h"
 #include "MessageErreur.h"
@@ -75,6 +77,7 @@ private slots:
     void aboutCommandDoesNotBlock();
     void saveChangesQuestion();
     void quitAsksEachModifiedWindowAndCancelStops();
+    void exportFromTheMenu();
 
 private:
     std::unique_ptr<CApp> application;
@@ -156,12 +159,12 @@ void TestApplication::enabling_data() {
     const QStringList application{"FichierNouveau", "FichierOuvrir", "FileQuit",
                                   "AppleAproposdeMirelune"};
     const QStringList sheet{
-        "FichierFermer",       "CellulesNouveauPoint", "CellulesNouvelleLigne",
-        "CellulesNouveauPlan", "NouveauPlanenX",       "NouveauPlanenY",
-        "NouveauPlanenZ",      "CellulesNouveauCube",  "CellulesNouveauCylindre",
-        "OptionsGraphique",    "OptionsCalcul",        "OptionsOptions",
-        "CellulesCouper",      "CellulesCopier",       "CellulesColler",
-        "CellulesEffacer"};
+        "FichierFermer",           "FichierExporter",     "CellulesNouveauPoint",
+        "CellulesNouvelleLigne",   "CellulesNouveauPlan", "NouveauPlanenX",
+        "NouveauPlanenY",          "NouveauPlanenZ",      "CellulesNouveauCube",
+        "CellulesNouveauCylindre", "OptionsGraphique",    "OptionsCalcul",
+        "OptionsOptions",          "CellulesCouper",      "CellulesCopier",
+        "CellulesColler",          "CellulesEffacer"};
     QTest::newRow("no front window") << "none" << application;
     QTest::newRow("sheet window, not modified") << "sheet" << application + sheet;
     QTest::newRow("sheet window, modified")
@@ -261,6 +264,39 @@ void TestApplication::quitAsksEachModifiedWindowAndCancelStops() {
     QCOMPARE(written.PrefWindowWidth, 456);
     QCOMPARE(written.PrefWindowHeight, 345);
     QVERIFY(!caracteristics::existing() || !caracteristics::existing()->isVisible());
+}
+
+void TestApplication::exportFromTheMenu() {
+    Fenetre1* window = application->NewDocument();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(docops::insertSolid(*window->sheet, kind::Box) == docops::Outcome::Done);
+    window->sheet->Modif = false;
+    QString suggested;
+    QString chosen = folder.filePath("values.CSV");
+    const auto previous = CApp::chooseExportFile;
+    CApp::chooseExportFile = [&](QWidget*, const QString& suggestion) {
+        suggested = suggestion;
+        return chosen;
+    };
+    Menu::instance().updateEnabling();
+    QAction* exportItem = Menu::instance().item(QStringLiteral("FichierExporter"));
+    QVERIFY(exportItem->isEnabled());
+    // Ctrl+E is the field's end-of-line key on Linux: the menu takes it over.
+    QTest::keyClick(window->Saisie(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(suggested.endsWith("Sans Titre.stl"));
+    QFile written(chosen);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("box\r\n"));
+    QVERIFY(!window->sheet->Modif); // exporting is not a change
+    QCOMPARE(messages, QList<qint64>());
+
+    // A place that cannot be written: message 2, and no file.
+    chosen = folder.filePath("missing/values.csv");
+    Menu::instance().updateEnabling();
+    exportItem->trigger();
+    CApp::chooseExportFile = previous;
+    QCOMPARE(messages, QList<qint64>{2});
+    QVERIFY(!QFile::exists(chosen));
 }
 
 QTEST_MAIN(TestApplication)

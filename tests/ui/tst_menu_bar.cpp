@@ -43,13 +43,18 @@ void TestMenuBar::items_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("shortcuts");
-    QTest::newRow("Fichier") << "menuFichier"
-                             << QStringList{"FichierNouveau",         "FichierOuvrir",
-                                            "FichierFermer",          "FichierEnregistrer",
-                                            "FichierEnregistrerSous", "FileQuit"}
+    QTest::newRow("Fichier") << "menuFichier" << QStringList{"FichierNouveau",
+                                                             "FichierOuvrir",
+                                                             "FichierFermer",
+                                                             "FichierEnregistrer",
+                                                             "FichierEnregistrerSous",
+                                                             "FichierExporter",
+                                                             "FileQuit"}
                              << QStringList{"Nouveau",     "Ouvrir...",           "Fermer",
-                                            "Sauvegarder", "Sauvegarder Sous...", "Quitter"}
-                             << QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+W", "Ctrl+S", "", "Ctrl+Q"};
+                                            "Sauvegarder", "Sauvegarder Sous...", "Exporter...",
+                                            "Quitter"}
+                             << QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+W", "Ctrl+S",
+                                            "",       "Ctrl+E", "Ctrl+Q"};
     QTest::newRow("Edition") << "menuEdition"
                              << QStringList{"EditUndo", "UntitledMenu4", "EditCut",
                                             "EditCopy", "EditPaste",     "EditClear"}

@@ -70,6 +70,7 @@ void Menu::build() {
     addItem(fichier, Command::FichierFermer, mMenu::mFermer(), "Ctrl+W");
     addItem(fichier, Command::FichierEnregistrer, mMenu::mSauvegarder(), "Ctrl+S");
     addItem(fichier, Command::FichierEnregistrerSous, mMenu::mSauvegarderSous());
+    addItem(fichier, Command::FichierExporter, mMenu::mExporter(), "Ctrl+E");
     QAction* quit = addItem(fichier, Command::FileQuit, mMenu::mQuitter(), "Ctrl+Q");
     quit->setMenuRole(QAction::QuitRole);
 
@@ -186,8 +187,8 @@ bool Menu::eventFilter(QObject* watched, QEvent* event) {
         const QKeySequence pressed(key->keyCombination());
         for (const Command command :
              {Command::FichierNouveau, Command::FichierOuvrir, Command::FichierFermer,
-              Command::FichierEnregistrer, Command::FileQuit, Command::OptionsCalcul,
-              Command::OptionsGraphique}) {
+              Command::FichierEnregistrer, Command::FichierExporter, Command::FileQuit,
+              Command::OptionsCalcul, Command::OptionsGraphique}) {
             const QAction* action = item(command);
             if (action && action->isEnabled() && action->shortcut() == pressed)
                 return true; // not offered to the field: the shortcut goes to the command

@@ -353,9 +353,9 @@ void Fenetre1::EnableMenuItems(Menu& menu) {
     if (QAction* planes = menu.item(QStringLiteral("CellulesNouveauPlan")))
         planes->setEnabled(true);
     for (const Command command :
-         {Command::FichierFermer, Command::OptionsGraphique, Command::OptionsCalcul,
-          Command::OptionsOptions, Command::CellulesCouper, Command::CellulesCopier,
-          Command::CellulesColler, Command::CellulesEffacer})
+         {Command::FichierFermer, Command::FichierExporter, Command::OptionsGraphique,
+          Command::OptionsCalcul, Command::OptionsOptions, Command::CellulesCouper,
+          Command::CellulesCopier, Command::CellulesColler, Command::CellulesEffacer})
         menu.Enable(command);
 }
 

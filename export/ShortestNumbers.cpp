@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "ShortestNumbers.h"
 
 #include <charconv>
 #include <cmath>
