@@ -90,6 +90,32 @@ private:
     bool current = false;
 };
 
+// Forwards to OpenGL, handing the rasteriser its work every few hundred primitives: Mesa's
+// software rasteriser otherwise keeps a whole large scene's triangles binned at once,
+// which costs a headless export tens of megabytes for nothing.
+class FlushingSink final : public GlSink {
+public:
+    void glBegin(gl::Enum mode) override { forward.glBegin(mode); }
+    void glEnd() override {
+        forward.glEnd();
+        if (++primitives % kPrimitivesPerFlush == 0)
+            glFlush();
+    }
+    void glColor4d(double r, double g, double b, double a) override {
+        forward.glColor4d(r, g, b, a);
+    }
+    void glNormal3d(double x, double y, double z) override { forward.glNormal3d(x, y, z); }
+    void glVertex3d(double x, double y, double z) override { forward.glVertex3d(x, y, z); }
+    void glVertex3f(float x, float y, float z) override { forward.glVertex3f(x, y, z); }
+    void glPointSize(float size) override { forward.glPointSize(size); }
+    void glEnable(gl::Enum capability) override { forward.glEnable(capability); }
+
+private:
+    static constexpr long kPrimitivesPerFlush = 16;
+    OpenGlSink forward;
+    long primitives = 0;
+};
+
 // The pixel buffer, top row first as an image has it (OpenGL reads from the bottom).
 QImage readPicture(int width, int height) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
@@ -118,7 +144,7 @@ QImage draw(const CTableau& sheet, QSize size, QString& error) {
     }
     sceneframe::openContext();
     sceneframe::setViewport(size.width(), size.height());
-    OpenGlSink sink;
+    FlushingSink sink;
     sceneframe::drawFrame(&sheet, sceneframe::openingRotation(), PanZoom(), sink);
     glFinish();
     return readPicture(size.width(), size.height());
