@@ -1,6 +1,7 @@
 #include "CTableau.h"
 
 #include "CCellule.h"
+#include "FormulaEvaluator.h"
 #include "ValeursMinMax.h"
 
 void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
@@ -109,4 +110,46 @@ bool CTableau::setCell(std::int64_t row, std::int64_t column, std::shared_ptr<CC
         return false;
     *position = std::move(content);
     return true;
+}
+
+// Formulas are the evaluator's; the sheet only says what a reference reads.
+
+double CTableau::EvalExpNum(QStringView text, bool& error) const {
+    return FormulaEvaluator(*this).evaluate(text, error);
+}
+
+double CTableau::EvalBlocElem(QStringView token, bool& error) const {
+    return FormulaEvaluator(*this).evaluateOperand(token, error);
+}
+
+QStringView CTableau::LectureParent(QStringView text, std::int64_t& position) {
+    return FormulaEvaluator::groupAt(text, position);
+}
+
+QStringView CTableau::LectureFonction(QStringView text, std::int64_t& position) {
+    return FormulaEvaluator::callAt(text, position);
+}
+
+double CTableau::EvalFonction(QStringView call, bool& error) const {
+    return FormulaEvaluator(*this).evaluateCall(call, error);
+}
+
+double CTableau::LectureCellule(std::int64_t row, std::int64_t column, bool& error) const {
+    error = false;
+    const auto* position = slot(row, column);
+    if (!position) {
+        error = true;
+        return 0.0;
+    }
+    const CCellule* content = position->get();
+    // Text cells, solids and empty positions read as 0.
+    if (!content || content->Type != kind::Number)
+        return 0.0;
+    // A number cell not calculated, or in error, cannot be read yet: the failure makes
+    // recalculation try another pass.
+    if (!content->bCalcul) {
+        error = true;
+        return 0.0;
+    }
+    return content->ValNum.empty() ? 0.0 : content->ValNum.front();
 }
