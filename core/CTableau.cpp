@@ -2,6 +2,7 @@
 
 #include "CCellule.h"
 #include "FormulaEvaluator.h"
+#include "Recalculation.h"
 #include "ValeursMinMax.h"
 
 void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
@@ -152,4 +153,12 @@ double CTableau::LectureCellule(std::int64_t row, std::int64_t column, bool& err
         return 0.0;
     }
     return content->ValNum.empty() ? 0.0 : content->ValNum.front();
+}
+
+bool CTableau::CalculCell(std::int64_t row, std::int64_t column) {
+    return recalculation::calculateCell(*this, row, column);
+}
+
+int CTableau::Calcul() {
+    return recalculation::calculateSheet(*this);
 }
