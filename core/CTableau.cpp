@@ -1,9 +1,15 @@
+// The sheet's own operations: its storage and current cell, its bounds, what a reference
+// reads and its change listeners. Formulas and recalculation have their own units
+// (FormulaEvaluator, Recalculation), to which the sheet's operations of those names forward;
+// cell entry (ValidEdit) is in CellEntry.cpp.
 #include "CTableau.h"
 
 #include "CCellule.h"
 #include "FormulaEvaluator.h"
 #include "Recalculation.h"
 #include "ValeursMinMax.h"
+
+#include <algorithm>
 
 void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
                            std::int64_t hautRangees, std::int64_t largColonnes) {
@@ -113,6 +119,13 @@ bool CTableau::setCell(std::int64_t row, std::int64_t column, std::shared_ptr<CC
     return true;
 }
 
+// The evaluator and recalculation visit every position at every pass and never keep what
+// they read, so they borrow the cell rather than take a share of it.
+CCellule* CTableau::borrowCell(std::int64_t row, std::int64_t column) const {
+    const auto* position = slot(row, column);
+    return position ? position->get() : nullptr;
+}
+
 // Formulas are the evaluator's; the sheet only says what a reference reads.
 
 double CTableau::EvalExpNum(QStringView text, bool& error) const {
@@ -161,4 +174,34 @@ bool CTableau::CalculCell(std::int64_t row, std::int64_t column) {
 
 int CTableau::Calcul() {
     return recalculation::calculateSheet(*this);
+}
+
+// The change listeners: how a view learns that it should repaint.
+
+std::uint64_t CTableau::addChangeListener(ChangeListener listener) {
+    const std::uint64_t id = ++lastListenerId;
+    changeListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void CTableau::removeChangeListener(std::uint64_t id) {
+    std::erase_if(changeListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void CTableau::notifyChanged() const {
+    // The listeners registered now are told, each only if it is still registered when its
+    // turn comes: a listener may add or remove listeners (a view that closes another) while
+    // the others are being told. The sheet must outlive the notification.
+    std::vector<std::uint64_t> ids;
+    ids.reserve(changeListeners.size());
+    for (const auto& entry : changeListeners)
+        ids.push_back(entry.first);
+    for (const std::uint64_t id : ids) {
+        const auto found = std::find_if(changeListeners.begin(), changeListeners.end(),
+                                        [id](const auto& entry) { return entry.first == id; });
+        if (found == changeListeners.end() || !found->second)
+            continue;
+        const ChangeListener listener = found->second; // survives its own removal
+        listener();
+    }
 }
