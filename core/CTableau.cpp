@@ -1,9 +1,16 @@
+// The sheet's own operations: its storage and current cell, its bounds, what a reference
+// reads and its change listeners. Formulas and recalculation have their own units
+// (FormulaEvaluator, Recalculation), to which the sheet's operations of those names forward;
+// cell entry (ValidEdit) is in CellEntry.cpp.
 #include "CTableau.h"
 
 #include "CCellule.h"
+#include "FormulaEvaluator.h"
+#include "Recalculation.h"
 #include "TextConstants.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
                            std::int64_t hautRangees, std::int64_t largColonnes) {
@@ -109,4 +116,91 @@ bool CTableau::setCell(std::int64_t row, std::int64_t column, std::shared_ptr<CC
         return false;
     *position = std::move(content);
     return true;
+}
+
+// The evaluator and recalculation visit every position at every pass and never keep what
+// they read, so they borrow the cell rather than take a share of it.
+CCellule* CTableau::borrowCell(std::int64_t row, std::int64_t column) const {
+    const auto* position = slot(row, column);
+    return position ? position->get() : nullptr;
+}
+
+// Formulas are the evaluator's; the sheet only says what a reference reads.
+
+double CTableau::EvalExpNum(QStringView text, bool& error) const {
+    return FormulaEvaluator(*this).evaluate(text, error);
+}
+
+double CTableau::EvalBlocElem(QStringView token, bool& error) const {
+    return FormulaEvaluator(*this).evaluateOperand(token, error);
+}
+
+QStringView CTableau::LectureParent(QStringView text, std::int64_t& position) {
+    return FormulaEvaluator::groupAt(text, position);
+}
+
+QStringView CTableau::LectureFonction(QStringView text, std::int64_t& position) {
+    return FormulaEvaluator::callAt(text, position);
+}
+
+double CTableau::EvalFonction(QStringView call, bool& error) const {
+    return FormulaEvaluator(*this).evaluateCall(call, error);
+}
+
+double CTableau::LectureCellule(std::int64_t row, std::int64_t column, bool& error) const {
+    error = false;
+    const auto* position = slot(row, column);
+    if (!position) {
+        error = true;
+        return 0.0;
+    }
+    const CCellule* content = position->get();
+    // Text cells, solids and empty positions read as 0.
+    if (!content || content->Type != kind::Number)
+        return 0.0;
+    // A number cell not calculated, or in error, cannot be read yet: the failure makes
+    // recalculation try another pass.
+    if (!content->bCalcul) {
+        error = true;
+        return 0.0;
+    }
+    return content->ValNum.empty() ? 0.0 : content->ValNum.front();
+}
+
+bool CTableau::CalculCell(std::int64_t row, std::int64_t column) {
+    return recalculation::calculateCell(*this, row, column);
+}
+
+int CTableau::Calcul() {
+    return recalculation::calculateSheet(*this);
+}
+
+// The change listeners: how a view learns that it should repaint.
+
+std::uint64_t CTableau::addChangeListener(ChangeListener listener) {
+    const std::uint64_t id = ++lastListenerId;
+    changeListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void CTableau::removeChangeListener(std::uint64_t id) {
+    std::erase_if(changeListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void CTableau::notifyChanged() const {
+    // The listeners registered now are told, each only if it is still registered when its
+    // turn comes: a listener may add or remove listeners (a view that closes another) while
+    // the others are being told. The sheet must outlive the notification.
+    std::vector<std::uint64_t> ids;
+    ids.reserve(changeListeners.size());
+    for (const auto& entry : changeListeners)
+        ids.push_back(entry.first);
+    for (const std::uint64_t id : ids) {
+        const auto found = std::find_if(changeListeners.begin(), changeListeners.end(),
+                                        [id](const auto& entry) { return entry.first == id; });
+        if (found == changeListeners.end() || !found->second)
+            continue;
+        const ChangeListener listener = found->second; // survives its own removal
+        listener();
+    }
 }

@@ -3,6 +3,7 @@
 // are counted from 1; a position outside the sheet holds nothing and accepts nothing.
 #pragma once
 
+#include "CellValueSource.h"
 #include "SheetLimits.h"
 #include "ValeursMinMax.h"
 
@@ -16,7 +17,9 @@
 
 class CCellule;
 
-class CTableau {
+// Final: a sheet is destroyed as a CTableau, never through CellValueSource (which has no
+// virtual destructor), and an evaluator made for a sheet reads its size without a virtual call.
+class CTableau final : public CellValueSource {
 public:
     CTableau() = default;
     // A sheet is shared, never copied: a copy would carry the listeners of its windows.
@@ -84,7 +87,7 @@ public:
     // Spaces are ignored, as everywhere in a formula.
     double EvalBlocElem(QStringView token, bool& error) const;
     // The value a reference reads at (row, column), both counted from 1.
-    double LectureCellule(std::int64_t row, std::int64_t column, bool& error) const;
+    double LectureCellule(std::int64_t row, std::int64_t column, bool& error) const override;
     // With position just after an opening "(": the inside of the group, and position past
     // its closing ")". A group never closed runs to the end of the text.
     static QStringView LectureParent(QStringView text, std::int64_t& position);
@@ -115,13 +118,16 @@ public:
     void removeChangeListener(std::uint64_t id);
     void notifyChanged() const;
 
-private:
     // The cell at (row, column) without taking a share of it, for the hot loops of the
-    // evaluator and recalculation; null when empty or outside the sheet.
+    // evaluator and recalculation; null when empty or outside the sheet. The pointer is
+    // good only until the position is next written or the sheet resized.
     CCellule* borrowCell(std::int64_t row, std::int64_t column) const;
-    double evaluateFormula(QStringView text, bool& error, int depth) const;
-    double evaluateCall(QStringView call, bool& error, int depth) const;
-    double evaluateReference(QStringView token, bool& error) const;
+
+private:
+    // The positions a reference may read: those stored, which NbRangees and NbColonnes
+    // overstate for a sheet given an impossible size.
+    std::int64_t rowCount() const override { return storedRows; }
+    std::int64_t columnCount() const override { return storedColumns; }
 
     std::vector<std::pair<std::uint64_t, ChangeListener>> changeListeners;
     std::uint64_t lastListenerId = 0;

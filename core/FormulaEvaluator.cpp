@@ -1,8 +1,8 @@
-// The formula language: sums of products of operands, where an operand is a number, a
-// reference, a parenthesised group or a sine call. A single left-to-right scan; groups and
-// calls are views into the formula and are evaluated recursively.
-#include "CCellule.h"
-#include "CTableau.h"
+// A single left-to-right scan: an operand step, then an operator step, until the end of the
+// text. Groups and calls are views into the formula and are evaluated recursively.
+#include "FormulaEvaluator.h"
+
+#include "CellValueSource.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -102,18 +102,13 @@ QStringView readBalanced(QStringView text, std::int64_t& position, int depth) {
 // digits it has, is refused without overflowing.
 class ReferenceReader {
 public:
-    // The bounds a reader keeps: the sheet's, lowered if need be so that a number at its
-    // bound can take one more digit or letter without overflowing.
-    struct Bounds {
-        Bounds(std::int64_t rows, std::int64_t columns)
-            : lastRow(std::min(rows, kLargestSafeRow)),
-              lastColumn(std::min(columns, kLargestSafeColumn)) {}
-        std::int64_t lastRow;
-        std::int64_t lastColumn;
-    };
-
-    explicit ReferenceReader(const Bounds& bounds)
-        : lastRow(bounds.lastRow), lastColumn(bounds.lastColumn) {}
+    // The bounds must leave room for one more digit or letter: see FormulaEvaluator.
+    // The bounds are the evaluator's, referred to rather than copied: an evaluator made just
+    // before its formula is read would otherwise have its bounds read back, as one wide
+    // load, from two narrow stores still on their way to memory, a stall longer than the
+    // reading of a short formula.
+    ReferenceReader(const std::int64_t& lastRow, const std::int64_t& lastColumn)
+        : lastRow(lastRow), lastColumn(lastColumn) {}
 
     // Once a number is past its bound it stops growing: it stays past, and cannot overflow.
     void add(char16_t c) {
@@ -137,252 +132,214 @@ public:
     std::int64_t columnRead() const { return column; }
 
 private:
-    std::int64_t lastRow;
-    std::int64_t lastColumn;
+    const std::int64_t& lastRow;
+    const std::int64_t& lastColumn;
     std::int64_t row = 0;
     std::int64_t column = 0;
     bool digitSeen = false;
     bool wellFormed = true;
-
-    static constexpr std::int64_t kLargestSafeRow =
-        (std::numeric_limits<std::int64_t>::max() - 9) / 10;
-    static constexpr std::int64_t kLargestSafeColumn =
-        (std::numeric_limits<std::int64_t>::max() - 26) / 26;
 };
 
-enum class OperandForm { Plain, Group, Call };
+// The nearest thing to an exception here: the error flag set, and a value nobody reads.
+double failed(bool& error) {
+    error = true;
+    return 0.0;
+}
+
+// A plain operand: the run of characters from its first to its last, spaces included (they
+// are skipped when it is read). References and numbers of up to 15 digits, the most common
+// operands, are read as the run is scanned; longer numbers are read from the run at the end.
+class PlainOperand {
+public:
+    PlainOperand(const std::int64_t& lastRow, const std::int64_t& lastColumn)
+        : reference(lastRow, lastColumn) {}
+
+    // The first character decides: a letter starts a reference, anything else a number.
+    void add(char16_t c, std::int64_t position) {
+        if (begin < 0) {
+            begin = position;
+            isReference = Module1::Caractere(QChar(c));
+        }
+        if (isReference)
+            reference.add(c);
+        else
+            number.add(c);
+        end = position + 1;
+    }
+
+    // Nothing gathered (an operator or the end came first) reads 0.
+    double read(QStringView text, const CellValueSource& source, bool& error) const {
+        if (begin < 0)
+            return 0.0;
+        if (isReference)
+            return reference.usable()
+                       ? source.LectureCellule(reference.rowRead(), reference.columnRead(), error)
+                       : failed(error);
+        if (number.isShort())
+            return number.value();
+        double value = 0.0;
+        return Module1::readFloat(text.sliced(begin, end - begin), value) ? value : failed(error);
+    }
+
+private:
+    std::int64_t begin = -1;
+    std::int64_t end = -1;
+    bool isReference = false;
+    ReferenceReader reference;
+    ShortNumber number;
+};
 } // namespace
 
-QStringView CTableau::LectureParent(QStringView text, std::int64_t& position) {
-    return readBalanced(text, position, 1);
-}
+struct FormulaEvaluator::Scan {
+    explicit Scan(QStringView text) : text(text) {}
 
-QStringView CTableau::LectureFonction(QStringView text, std::int64_t& position) {
-    return readBalanced(text, position, 0);
-}
-
-double CTableau::EvalExpNum(QStringView text, bool& error) const {
-    return evaluateFormula(text, error, 0);
-}
-
-double CTableau::EvalFonction(QStringView call, bool& error) const {
-    return evaluateCall(call, error, 1);
-}
-
-double CTableau::evaluateFormula(QStringView text, bool& error, int depth) const {
-    error = false;
+    const QStringView text;
+    std::int64_t position = 0;
+    // Until the first operand, a sign belongs to it rather than being an operator.
+    bool atStart = true;
+    // The finished terms, and the term being built. The next operand's value multiplies the
+    // term, or divides it, and a term's sign is applied with its first operand.
     double sum = 0.0;
     double term = 1.0;
     double sign = 1.0;
     bool divide = false;
-    bool atStart = true;
-    qsizetype p = 0;
-    const qsizetype end = text.size();
-    const ReferenceReader::Bounds sheetBounds(storedRows, storedColumns);
+};
 
-    for (;;) {
-        // Operand. A plain operand is the run of characters from its first to its last,
-        // spaces included (they are skipped when it is read). A group or a call replaces
-        // whatever the operand had gathered before it, so 2(3) is 3.
-        OperandForm form = OperandForm::Plain;
-        QStringView inner;
-        qsizetype plainBegin = -1;
-        qsizetype plainEnd = -1;
-        // References and numbers of up to 15 digits, the most common operands, are read on
-        // the way; other numbers are handed to EvalBlocElem.
-        bool isReference = false;
-        ReferenceReader reference(sheetBounds);
-        ShortNumber number;
-        bool operandDone = false;
-        while (!operandDone && p < end) {
-            const char16_t c = text[p].unicode();
-            // Digits first: they are most of a formula, and never start a call.
-            const bool digit = c >= u'0' && c <= u'9';
-            const bool call = !digit && (c | 0x20) == u's' && startsWithSin(text, p);
-            if (digit || (!call && !isScannerSymbol(c))) {
-                if (plainBegin < 0) {
-                    plainBegin = p;
-                    isReference = Module1::Caractere(QChar(c));
-                }
-                if (isReference)
-                    reference.add(c);
-                else
-                    number.add(c);
-                ++p;
-                plainEnd = p;
-                atStart = false;
-                continue;
-            }
-            if (call) {
-                std::int64_t position = p;
-                inner = LectureFonction(text, position);
-                p = position;
-                form = OperandForm::Call;
-                break;
-            }
-            switch (c) {
-            case u'(': {
-                atStart = false;
-                std::int64_t position = p + 1;
-                inner = LectureParent(text, position);
-                p = position;
-                form = OperandForm::Group;
-                operandDone = true;
-                break;
-            }
-            case u')':
-                error = true;
-                return 0.0;
-            case u' ':
-                ++p;
-                break;
-            case u'-':
-            case u'+':
-                // A sign is taken only before the first operand; anywhere else it ends
-                // the operand (empty if nothing came yet) and acts as the next operator.
-                if (!atStart) {
-                    operandDone = true;
-                    break;
-                }
-                sign = c == u'-' ? -1.0 : 1.0;
-                atStart = false;
-                ++p;
-                break;
-            case u'*':
-            case u'/':
-                operandDone = true;
-                break;
-            default:
-                // Every symbol has its case above; nothing else comes here.
-                error = true;
-                return 0.0;
-            }
-        }
-        // Once the first operand has been read, empty or a call included, no sign is
-        // taken any more: 2*-3 and sin(30)*-2 both end an empty operand at the "-".
-        atStart = false;
-
-        double value = 0.0;
-        switch (form) {
-        case OperandForm::Plain:
-            if (plainBegin < 0)
-                value = 0.0;
-            else if (isReference)
-                value = reference.usable()
-                            ? LectureCellule(reference.rowRead(), reference.columnRead(), error)
-                            : (error = true, 0.0);
-            else if (number.isShort())
-                value = number.value();
-            else
-                value = EvalBlocElem(text.sliced(plainBegin, plainEnd - plainBegin), error);
-            break;
-        case OperandForm::Group:
-            value = depth >= kMaxNesting ? (error = true, 0.0)
-                                         : evaluateFormula(inner, error, depth + 1);
-            break;
-        case OperandForm::Call:
-            value =
-                depth >= kMaxNesting ? (error = true, 0.0) : evaluateCall(inner, error, depth + 1);
-            break;
-        }
-        if (error)
-            return 0.0;
-
-        // Division multiplies by pow(value, -1): 1/0 is an infinity, 0/0 not a number.
-        term = sign * term * (divide ? std::pow(value, -1.0) : value);
-
-        // Operator.
-        for (;;) {
-            if (p >= end) {
-                sum += term;
-                return sum;
-            }
-            const char16_t c = text[p].unicode();
-            ++p;
-            if (c == u' ')
-                continue;
-            if (c == u'-' || c == u'+') {
-                sum += term;
-                term = 1.0;
-                sign = c == u'-' ? -1.0 : 1.0;
-                divide = false;
-                break;
-            }
-            if (c == u'*' || c == u'/') {
-                sign = 1.0;
-                divide = c == u'/';
-                break;
-            }
-            // Only a group or a call can be followed by something else: (2)3, (2)(3).
-            error = true;
-            return 0.0;
-        }
-    }
+QStringView FormulaEvaluator::groupAt(QStringView text, std::int64_t& position) {
+    return readBalanced(text, position, 1);
 }
 
-double CTableau::EvalBlocElem(QStringView token, bool& error) const {
+QStringView FormulaEvaluator::callAt(QStringView text, std::int64_t& position) {
+    return readBalanced(text, position, 0);
+}
+
+double FormulaEvaluator::evaluateCall(QStringView call, bool& error) const {
+    return this->call(call, error, 1);
+}
+
+double FormulaEvaluator::formula(QStringView text, bool& error, int depth) const {
+    error = false;
+    Scan scan(text);
+    do {
+        const double value = operand(scan, error, depth);
+        if (error)
+            return 0.0;
+        // Division multiplies by pow(value, -1): 1/0 is an infinity, 0/0 not a number.
+        scan.term = scan.sign * scan.term * (scan.divide ? std::pow(value, -1.0) : value);
+    } while (nextOperator(scan, error));
+    return error ? 0.0 : scan.sum;
+}
+
+// Kept inline: the scan's state then stays in registers across the operands of a formula,
+// as it would in one long function.
+[[gnu::always_inline]] inline double FormulaEvaluator::operand(Scan& scan, bool& error,
+                                                               int depth) const {
+    PlainOperand plain(lastRow, lastColumn);
+    const QStringView text = scan.text;
+    const std::int64_t end = text.size();
+    std::int64_t& p = scan.position;
+    while (p < end) {
+        const char16_t c = text[p].unicode();
+        // Digits first: they are most of a formula, and never start a call.
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool isCall = !digit && (c | 0x20) == u's' && startsWithSin(text, p);
+        // A group or a call replaces whatever the operand had gathered before it, so 2(3)
+        // is 3.
+        if (digit || (!isCall && !isScannerSymbol(c))) {
+            plain.add(c, p);
+            ++p;
+            scan.atStart = false;
+        } else if (isCall) {
+            scan.atStart = false;
+            const QStringView inner = readBalanced(text, p, 0);
+            return depth >= kMaxNesting ? failed(error) : call(inner, error, depth + 1);
+        } else if (c == u'(') {
+            scan.atStart = false;
+            ++p;
+            const QStringView inner = readBalanced(text, p, 1);
+            return depth >= kMaxNesting ? failed(error) : formula(inner, error, depth + 1);
+        } else if (c == u')') {
+            return failed(error);
+        } else if (c == u' ') {
+            ++p;
+        } else if (scan.atStart && (c == u'-' || c == u'+')) {
+            scan.sign = c == u'-' ? -1.0 : 1.0;
+            scan.atStart = false;
+            ++p;
+        } else {
+            // "*" or "/", or a sign after the first operand: the operator that ends this
+            // operand, empty if nothing came yet.
+            break;
+        }
+    }
+    // Once the first operand has been read, empty or a call included, no sign is taken any
+    // more: 2*-3 and sin(30)*-2 both end an empty operand at the "-".
+    scan.atStart = false;
+    return plain.read(text, source, error);
+}
+
+inline bool FormulaEvaluator::nextOperator(Scan& scan, bool& error) {
+    const std::int64_t end = scan.text.size();
+    while (scan.position < end) {
+        const char16_t c = scan.text[scan.position].unicode();
+        ++scan.position;
+        if (c == u' ')
+            continue;
+        if (c == u'-' || c == u'+') {
+            scan.sum += scan.term;
+            scan.term = 1.0;
+            scan.sign = c == u'-' ? -1.0 : 1.0;
+            scan.divide = false;
+            return true;
+        }
+        if (c == u'*' || c == u'/') {
+            scan.sign = 1.0;
+            scan.divide = c == u'/';
+            return true;
+        }
+        // Only a group or a call can be followed by something else: (2)3, (2)(3).
+        error = true;
+        return false;
+    }
+    scan.sum += scan.term;
+    return false;
+}
+
+double FormulaEvaluator::evaluateOperand(QStringView token, bool& error) const {
     error = false;
     while (!token.isEmpty() && token.front() == u' ')
         token = token.sliced(1);
     if (Module1::Caractere(token))
-        return evaluateReference(token, error);
+        return reference(token, error);
     double value = 0.0;
-    if (!Module1::readFloat(token, value)) {
-        error = true;
-        return 0.0;
-    }
+    if (!Module1::readFloat(token, value))
+        return failed(error);
     return value;
 }
 
-double CTableau::evaluateReference(QStringView token, bool& error) const {
-    ReferenceReader reference(ReferenceReader::Bounds(storedRows, storedColumns));
+double FormulaEvaluator::reference(QStringView token, bool& error) const {
+    ReferenceReader reader(lastRow, lastColumn);
     for (const QChar c : token) {
         if (c != u' ')
-            reference.add(c.unicode());
+            reader.add(c.unicode());
     }
-    if (!reference.usable()) {
-        error = true;
-        return 0.0;
-    }
-    return LectureCellule(reference.rowRead(), reference.columnRead(), error);
+    if (!reader.usable())
+        return failed(error);
+    return source.LectureCellule(reader.rowRead(), reader.columnRead(), error);
 }
 
-double CTableau::LectureCellule(std::int64_t row, std::int64_t column, bool& error) const {
-    error = false;
-    const auto* position = slot(row, column);
-    if (!position) {
-        error = true;
-        return 0.0;
-    }
-    const CCellule* content = position->get();
-    // Text cells, solids and empty positions read as 0.
-    if (!content || content->Type != kind::Number)
-        return 0.0;
-    // A number cell not calculated, or in error, cannot be read yet: the failure makes
-    // recalculation try another pass.
-    if (!content->bCalcul) {
-        error = true;
-        return 0.0;
-    }
-    return content->ValNum.empty() ? 0.0 : content->ValNum.front();
-}
-
-double CTableau::evaluateCall(QStringView call, bool& error, int depth) const {
+double FormulaEvaluator::call(QStringView call, bool& error, int depth) const {
     // The only function is the sine, in degrees. Between its name and the "(" only spaces
     // may stand; a call without "(" (sin, sin30) is an error.
     error = false;
-    if (call.isEmpty() || !startsWithSin(call, 0)) {
-        error = true;
-        return 0.0;
-    }
+    if (call.isEmpty() || !startsWithSin(call, 0))
+        return failed(error);
     qsizetype p = 3;
     while (isChar(call, p, u' '))
         ++p;
-    if (!isChar(call, p, u'(')) {
-        error = true;
-        return 0.0;
-    }
-    const double degrees = evaluateFormula(call.sliced(p + 1), error, depth);
+    if (!isChar(call, p, u'('))
+        return failed(error);
+    const double degrees = formula(call.sliced(p + 1), error, depth);
     if (error)
         return 0.0;
     return std::sin(degrees * kRadiansPerDegree);
