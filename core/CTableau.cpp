@@ -10,7 +10,19 @@
 #include "TextConstants.h"
 
 #include <QFileInfo>
+#include <QUndoStack>
 #include <algorithm>
+
+CTableau::CTableau() = default;
+CTableau::~CTableau() = default;
+CTableau::CTableau(CTableau&&) noexcept = default;
+CTableau& CTableau::operator=(CTableau&&) noexcept = default;
+
+QUndoStack& CTableau::undoStack() {
+    if (!history)
+        history = std::make_unique<QUndoStack>();
+    return *history;
+}
 
 void CTableau::InitTableau(std::int64_t nbRangees, std::int64_t nbColonnes,
                            std::int64_t hautRangees, std::int64_t largColonnes) {

@@ -16,17 +16,19 @@
 #include <vector>
 
 class CCellule;
+class QUndoStack;
 
 // Final: a sheet is destroyed as a CTableau, never through CellValueSource (which has no
 // virtual destructor), and an evaluator made for a sheet reads its size without a virtual call.
 class CTableau final : public CellValueSource {
 public:
-    CTableau() = default;
+    CTableau();
+    ~CTableau();
     // A sheet is shared, never copied: a copy would carry the listeners of its windows.
     CTableau(const CTableau&) = delete;
     CTableau& operator=(const CTableau&) = delete;
-    CTableau(CTableau&&) = default;
-    CTableau& operator=(CTableau&&) = default;
+    CTableau(CTableau&&) noexcept;
+    CTableau& operator=(CTableau&&) noexcept;
 
     std::int64_t NbColonnes = 0;
     std::int64_t NbRangees = 0;
@@ -48,6 +50,8 @@ public:
     QString documentPath;
     // The name windows show for the document: its file name, or "Sans Titre".
     QString displayName() const;
+    // The document's undo history. Only the document operations (document/) push steps.
+    QUndoStack& undoStack();
 
     // Gives the sheet its size and geometry, empties it and makes A1 current.
     // Negative counts, or counts beyond limits::MaxSide, give a sheet with no positions.
@@ -129,6 +133,7 @@ private:
     std::int64_t rowCount() const override { return storedRows; }
     std::int64_t columnCount() const override { return storedColumns; }
 
+    std::unique_ptr<QUndoStack> history;
     std::vector<std::pair<std::uint64_t, ChangeListener>> changeListeners;
     std::uint64_t lastListenerId = 0;
 

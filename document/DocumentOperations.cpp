@@ -4,7 +4,10 @@
 #include "CTableau.h"
 #include "CellClipboardText.h"
 #include "CellFactory.h"
+#include "CellName.h"
+#include "SheetHistory.h"
 #include "ShortText.h"
+#include "TextConstants.h"
 
 namespace docops {
 
@@ -26,16 +29,37 @@ Outcome placeAndCalculate(CTableau& sheet, std::shared_ptr<CCellule> content) {
     return failed ? Outcome::CalculationFailed : Outcome::Done;
 }
 
-} // namespace
+// Runs an operation and records what it changed as one step of the document's history,
+// named after the step (its text takes the cell's name as %1).
+template <class Operation>
+Outcome asStep(CTableau& sheet, const QString& name, Operation operation) {
+    const sheethistory::Snapshot before(sheet);
+    const Outcome outcome = operation();
+    sheethistory::recordStep(sheet, before, name);
+    return outcome;
+}
 
-Outcome setEntry(CTableau& sheet, const QString& entry) {
+QString currentCellStep(const CTableau& sheet, QString (*name)(const QString&)) {
+    return name(QString()).arg(cellname::text(sheet.yCell, sheet.xCell));
+}
+
+// Where a cell stands in the sheet; an empty name when it is not there.
+QString nameOfPosition(const CTableau& sheet, const CCellule& cell) {
+    for (std::int64_t row = 1; row <= sheet.NbRangees; ++row)
+        for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column)
+            if (sheet.cell(row, column).get() == &cell)
+                return cellname::text(row, column);
+    return QString();
+}
+
+Outcome applyEntry(CTableau& sheet, const QString& entry) {
     if (!sheet.ValidEdit(entry))
         return Outcome::TooLong;
     sheet.Calcul(); // tells the listeners
     return Outcome::Done;
 }
 
-Outcome insertSolid(CTableau& sheet, std::int64_t kindCode) {
+Outcome applyInsertion(CTableau& sheet, std::int64_t kindCode) {
     if (!kind::isSolid(kindCode))
         return Outcome::Nothing;
     std::shared_ptr<CCellule> solid = makeCell(kindCode);
@@ -44,7 +68,7 @@ Outcome insertSolid(CTableau& sheet, std::int64_t kindCode) {
     return placeAndCalculate(sheet, std::move(solid));
 }
 
-Outcome pasteCell(CTableau& sheet, const QString& clipboardText) {
+Outcome applyPaste(CTableau& sheet, const QString& clipboardText) {
     if (!sheet.hasCurrentCell())
         return Outcome::Nothing;
     cellclipboard::Pasted pasted = cellclipboard::cellFrom(clipboardText);
@@ -53,7 +77,7 @@ Outcome pasteCell(CTableau& sheet, const QString& clipboardText) {
     return placeAndCalculate(sheet, std::move(pasted.cell));
 }
 
-Outcome clearCell(CTableau& sheet) {
+Outcome applyClear(CTableau& sheet) {
     if (!sheet.setCurrentCell(nullptr))
         return Outcome::Nothing;
     markContentChanged(sheet);
@@ -61,10 +85,32 @@ Outcome clearCell(CTableau& sheet) {
     return Outcome::Done;
 }
 
+} // namespace
+
+Outcome setEntry(CTableau& sheet, const QString& entry) {
+    return asStep(sheet, currentCellStep(sheet, mMenu::mEtapeSaisie),
+                  [&] { return applyEntry(sheet, entry); });
+}
+
+Outcome insertSolid(CTableau& sheet, std::int64_t kindCode) {
+    return asStep(sheet, currentCellStep(sheet, mMenu::mEtapeInsertion),
+                  [&] { return applyInsertion(sheet, kindCode); });
+}
+
+Outcome pasteCell(CTableau& sheet, const QString& clipboardText) {
+    return asStep(sheet, currentCellStep(sheet, mMenu::mEtapeCollage),
+                  [&] { return applyPaste(sheet, clipboardText); });
+}
+
+Outcome clearCell(CTableau& sheet) {
+    return asStep(sheet, currentCellStep(sheet, mMenu::mEtapeEffacement),
+                  [&] { return applyClear(sheet); });
+}
+
 QString cutCell(CTableau& sheet) {
     const std::shared_ptr<CCellule> cut = sheet.currentCell();
     const QString text = cut ? cellclipboard::textOf(*cut) : QString();
-    clearCell(sheet);
+    asStep(sheet, currentCellStep(sheet, mMenu::mEtapeCoupe), [&] { return applyClear(sheet); });
     return text;
 }
 
@@ -74,10 +120,13 @@ Outcome setParameter(CTableau& sheet, CCellule& solid, std::int64_t index, const
     // A formula the document could not hold would make every later save fail.
     if (!shorttext::fits(text))
         return Outcome::TooLong;
-    solid.Text[index] = text;
-    markContentChanged(sheet);
-    sheet.notifyChanged();
-    return Outcome::Done;
+    const QString name = mMenu::mEtapeParametre().arg(nameOfPosition(sheet, solid));
+    return asStep(sheet, name, [&] {
+        solid.Text[index] = text;
+        markContentChanged(sheet);
+        sheet.notifyChanged();
+        return Outcome::Done;
+    });
 }
 
 DocumentOptions optionsOf(const CTableau& sheet) {
@@ -86,13 +135,16 @@ DocumentOptions optionsOf(const CTableau& sheet) {
 }
 
 void setOptions(CTableau& sheet, const DocumentOptions& options) {
-    sheet.LargColonnes = options.largColonnes;
-    sheet.HautRangees = options.hautRangees;
-    sheet.AffContour = options.affContour;
-    sheet.AffSurface = options.affSurface;
-    sheet.AffSurfGris = options.affSurfGris;
-    sheet.Modif = true;
-    sheet.notifyChanged();
+    asStep(sheet, mMenu::mEtapeOptions(), [&] {
+        sheet.LargColonnes = options.largColonnes;
+        sheet.HautRangees = options.hautRangees;
+        sheet.AffContour = options.affContour;
+        sheet.AffSurface = options.affSurface;
+        sheet.AffSurfGris = options.affSurfGris;
+        sheet.Modif = true;
+        sheet.notifyChanged();
+        return Outcome::Done;
+    });
 }
 
 } // namespace docops

@@ -94,7 +94,7 @@ ObjFiles encodeObj(const SceneMesh& scene, const QString& objFileName) {
     for (std::size_t s = 0; s < scene.solids.size(); ++s) {
         const MeshedSolid& solid = scene.solids[s];
         out.append("o ");
-        out.append(cellName(solid.row, solid.column));
+        out.append(cellname::of(solid.row, solid.column));
         out.append('\n');
         for (const Vertex& v : scene.verticesOf(solid)) {
             out.append("v ");

@@ -4,6 +4,10 @@
 <context>
     <name>Module1</name>
     <message>
+        <source>efEnregistrerModifDe</source>
+        <translation>Save the changes to “%1”?</translation>
+    </message>
+    <message>
         <source>Comment01</source>
         <translation>Centre of gravity,Xg</translation>
     </message>
@@ -131,6 +135,38 @@
 <context>
     <name>mMenu</name>
     <message>
+        <source>mRetablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>mEtapeSaisie</source>
+        <translation>entry in %1</translation>
+    </message>
+    <message>
+        <source>mEtapeInsertion</source>
+        <translation>insertion in %1</translation>
+    </message>
+    <message>
+        <source>mEtapeCollage</source>
+        <translation>paste in %1</translation>
+    </message>
+    <message>
+        <source>mEtapeCoupe</source>
+        <translation>cut in %1</translation>
+    </message>
+    <message>
+        <source>mEtapeEffacement</source>
+        <translation>clear in %1</translation>
+    </message>
+    <message>
+        <source>mEtapeParametre</source>
+        <translation>parameter in %1</translation>
+    </message>
+    <message>
+        <source>mEtapeOptions</source>
+        <translation>document options</translation>
+    </message>
+    <message>
         <source>mFichier</source>
         <translation>File</translation>
     </message>
@@ -236,7 +272,7 @@
     </message>
     <message>
         <source>mApropos</source>
-        <translation>About Ostravel...</translation>
+        <translation>About Kubrane...</translation>
     </message>
 </context>
 <context>

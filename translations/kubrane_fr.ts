@@ -4,6 +4,42 @@
 <context>
     <name>mMenu</name>
     <message>
+        <source>mRetablir</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>mEtapeSaisie</source>
+        <translation>la saisie en %1</translation>
+    </message>
+    <message>
+        <source>mEtapeInsertion</source>
+        <translation>l&apos;insertion en %1</translation>
+    </message>
+    <message>
+        <source>mEtapeCollage</source>
+        <translation>le collage en %1</translation>
+    </message>
+    <message>
+        <source>mEtapeCoupe</source>
+        <translation>la coupe en %1</translation>
+    </message>
+    <message>
+        <source>mEtapeEffacement</source>
+        <translation>l&apos;effacement en %1</translation>
+    </message>
+    <message>
+        <source>mEtapeParametre</source>
+        <translation>le paramètre en %1</translation>
+    </message>
+    <message>
+        <source>mEtapeOptions</source>
+        <translation>les options du document</translation>
+    </message>
+    <message>
+        <source>mApropos</source>
+        <translation>A propos de Kubrane...</translation>
+    </message>
+    <message>
         <source>mExporter</source>
         <translation>Exporter...</translation>
     </message>
@@ -46,6 +82,13 @@
     <message>
         <source>mGraphique</source>
         <translation>Graphique</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <source>efEnregistrerModifDe</source>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@ void TestTexts::defaultsWithoutAnyTable_data() {
     QTest::newRow("Module1.kErreur") << Module1::kErreur() << "erreur";
     QTest::newRow("Module1.efEnregistrerModif")
         << Module1::efEnregistrerModif() << "Enregistrer les modifications avant de fermer";
-    QTest::newRow("mMenu.mApropos") << mMenu::mApropos() << "A propos d'Ostravel...";
+    QTest::newRow("mMenu.mApropos") << mMenu::mApropos() << "A propos de Kubrane...";
     QTest::newRow("mMenu.mSauvegarderSous") << mMenu::mSauvegarderSous() << "Sauvegarder Sous...";
     QTest::newRow("mMenu.mCellules, no default") << mMenu::mCellules() << "";
     QTest::newRow("mMenu.mGraphique, no default") << mMenu::mGraphique() << "";

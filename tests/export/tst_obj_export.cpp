@@ -126,7 +126,7 @@ void TestObjExport::cellNames() {
     QFETCH(qint64, row);
     QFETCH(qint64, column);
     QFETCH(QByteArray, name);
-    QCOMPARE(exporting::cellName(row, column), name);
+    QCOMPARE(cellname::of(row, column), name);
 }
 
 void TestObjExport::objectsAndElements() {

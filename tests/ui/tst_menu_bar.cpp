@@ -76,7 +76,7 @@ void TestMenuBar::items_data() {
                              << QStringList{"OptionsCalcul", "OptionsGraphique", "UntitledMenu1",
                                             "OptionsOptions", "AppleAproposdeMirelune"}
                              << QStringList{"Calcul", "Graphique", "", "Options",
-                                            "A propos d'Ostravel..."}
+                                            "A propos de Kubrane..."}
                              << QStringList{"Ctrl+K", "Ctrl+G", "", "", ""};
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace exporting {
+namespace cellname {
 
-QByteArray cellName(std::int64_t row, std::int64_t column) {
+QByteArray of(std::int64_t row, std::int64_t column) {
     if (row < 1 || column < 1)
         return {};
     // Letters count from A = 1 with no zero digit: Z is 26, AA is 27.
@@ -15,4 +15,8 @@ QByteArray cellName(std::int64_t row, std::int64_t column) {
     return letters + QByteArray::number(row);
 }
 
-} // namespace exporting
+QString text(std::int64_t row, std::int64_t column) {
+    return QString::fromLatin1(of(row, column));
+}
+
+} // namespace cellname

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
-namespace exporting {
+namespace cellname {
 
 // "A1", "Z9", "AA10", "AZ3", "BA3" …; empty when the row or column is below 1.
-QByteArray cellName(std::int64_t row, std::int64_t column);
+QByteArray of(std::int64_t row, std::int64_t column);
+// The same as a text, for what the user reads.
+QString text(std::int64_t row, std::int64_t column);
 
-} // namespace exporting
+} // namespace cellname
