@@ -11,6 +11,7 @@
 #include "Preferences.h"
 #include "SaveChanges.h"
 #include "TextConstants.h"
+#include "WindowPlacement.h"
 #include "caracteristics.h"
 
 #include <QApplication>
@@ -54,7 +55,9 @@ CApp::CApp() {
                         QApplication::activeWindow());
         box.exec();
     });
-    Fenetre1::askSaveChanges = [] { return SaveChanges::instance().ask(); };
+    Fenetre1::askSaveChanges = [](const QString& documentName) {
+        return SaveChanges::instance().ask(documentName);
+    };
     Fenetre1::showOptions = [](Fenetre1& window) { OptionDoc::instance().showFor(&window); };
     Menu::instance().setApplicationClient(this);
     AddMenuHandlers();
@@ -102,8 +105,19 @@ void CApp::start(const QStringList& documents, bool showAboutBox) {
         NewDocument();
 }
 
+namespace {
+// A new window opens one step down and right of the sheet window in front, so that the
+// two can be told apart.
+void cascade(Fenetre1& window, const QWidget* front) {
+    if (front)
+        window.setGeometry(cascadedFrom(front->geometry(), window.size()));
+}
+} // namespace
+
 Fenetre1* CApp::NewDocument() {
+    const QWidget* front = qobject_cast<Fenetre1*>(QApplication::activeWindow());
     auto* window = new Fenetre1;
+    cascade(*window, front);
     window->show();
     caracteristics::instance();
     window->raise();
@@ -115,7 +129,9 @@ Fenetre1* CApp::NewDocument() {
 Fenetre1* CApp::Event_OpenDocument(const QString& path) {
     if (path.isEmpty())
         return nullptr;
+    const QWidget* front = qobject_cast<Fenetre1*>(QApplication::activeWindow());
     QPointer<Fenetre1> window = new Fenetre1;
+    cascade(*window, front);
     if (!window->openDocument(path)) {
         delete window;
         return nullptr;

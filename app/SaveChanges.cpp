@@ -27,7 +27,7 @@ SaveChanges::SaveChanges()
     caution->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caution->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(46, 46));
 
-    auto* question = new QLabel(Module1::efEnregistrerModif(), this);
+    question = new QLabel(Module1::efEnregistrerModif(), this);
     question->setObjectName(QStringLiteral("StaticText1"));
     question->setGeometry(70, 20, 257, 48);
     question->setWordWrap(true);
@@ -63,7 +63,12 @@ void SaveChanges::reject() {
     QDialog::reject();
 }
 
-QString SaveChanges::ask() {
+QString SaveChanges::ask(const QString& documentName) {
+    // "Enregistrer les modifications de « plan.sdx » ?": two untitled windows are told
+    // apart by the window raised behind the question.
+    const QString shownName =
+        question->fontMetrics().elidedText(documentName, Qt::ElideMiddle, question->width() - 40);
+    question->setText(Module1::efEnregistrerModifDe().arg(shownName));
     saveButton->setFocus();
     exec();
     return ButtonPressed;

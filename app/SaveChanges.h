@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 class SaveChanges : public QDialog {
@@ -15,8 +16,8 @@ public:
     // button answer "Cancel".
     QString ButtonPressed;
 
-    // Shows the question modally and returns the answer.
-    QString ask();
+    // Shows the question about the named document modally and returns the answer.
+    QString ask(const QString& documentName);
 
     QPushButton* Save() const { return saveButton; }
     QPushButton* NoSave() const { return noSaveButton; }
@@ -28,6 +29,7 @@ private:
     SaveChanges();
     void answer(const QString& button);
 
+    QLabel* question;
     QPushButton* saveButton;
     QPushButton* noSaveButton;
     QPushButton* cancelButton;

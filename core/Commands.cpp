@@ -15,6 +15,7 @@ constexpr std::array kCommandNames = {
     std::pair{Command::FichierExporter, "FichierExporter"},
     std::pair{Command::FileQuit, "FileQuit"},
     std::pair{Command::EditUndo, "EditUndo"},
+    std::pair{Command::EditRedo, "EditRedo"},
     std::pair{Command::EditCut, "EditCut"},
     std::pair{Command::EditCopy, "EditCopy"},
     std::pair{Command::EditPaste, "EditPaste"},

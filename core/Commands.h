@@ -16,6 +16,7 @@ enum class Command {
     FichierExporter,
     FileQuit,
     EditUndo,
+    EditRedo,
     EditCut,
     EditCopy,
     EditPaste,

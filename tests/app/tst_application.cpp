@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -122,7 +123,7 @@ void TestApplication::startShowsTheAboutBoxFirst() {
 
     const QList<Fenetre1*> windows = sheetWindows();
     QCOMPARE(windows.size(), 1);
-    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sans Titre"));
+    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sans Titre[*]"));
     QVERIFY(caracteristics::existing());
     QVERIFY(caracteristics::existing()->isVisible());
     QVERIFY(caracteristics::existing()->windowFlags().testFlag(Qt::Tool));
@@ -140,7 +141,7 @@ void TestApplication::documentsGivenAtStartOpenInTheirOwnWindows() {
     QCOMPARE(windows.size(), 2);
     QStringList titles{windows[0]->windowTitle(), windows[1]->windowTitle()};
     titles.sort();
-    QCOMPARE(titles, QStringList({"first.sdx", "second.sdx"}));
+    QCOMPARE(titles, QStringList({"first.sdx[*]", "second.sdx[*]"}));
     QCOMPARE(windows[0]->sheet->cell(2, 1)->GetValNum(0), 42.0);
     QVERIFY(!caracteristics::existing()); // opening a document does not show the palette
     QCOMPARE(messages, QList<qint64>{5});
@@ -150,7 +151,7 @@ void TestApplication::noDocumentOpensMeansANewOne() {
     application->start({folder.filePath("missing.sdx")}, false);
     const QList<Fenetre1*> windows = sheetWindows();
     QCOMPARE(windows.size(), 1);
-    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sans Titre"));
+    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sans Titre[*]"));
 }
 
 void TestApplication::enabling_data() {
@@ -164,12 +165,18 @@ void TestApplication::enabling_data() {
         "NouveauPlanenY",          "NouveauPlanenZ",      "CellulesNouveauCube",
         "CellulesNouveauCylindre", "OptionsGraphique",    "OptionsCalcul",
         "OptionsOptions",          "CellulesCouper",      "CellulesCopier",
-        "CellulesColler",          "CellulesEffacer"};
+        "CellulesColler",          "CellulesEffacer",     "FichierEnregistrerSous"};
     QTest::newRow("no front window") << "none" << application;
     QTest::newRow("sheet window, not modified") << "sheet" << application + sheet;
     QTest::newRow("sheet window, modified")
         << "modified sheet"
-        << application + sheet + QStringList{"FichierEnregistrer", "FichierEnregistrerSous"};
+        << application + sheet + QStringList{"FichierEnregistrer"};
+    // With something to undo, a cell to copy and text to paste, Edition acts on the cell.
+    QTest::newRow("sheet window with a step and a cell")
+        << "sheet with a step"
+        << application + sheet +
+               QStringList{"FichierEnregistrer", "EditUndo", "EditCut", "EditCopy", "EditPaste",
+                           "EditClear"};
     QTest::newRow("palette holding a sheet")
         << "palette with sheet" << application + QStringList{"OptionsGraphique", "OptionsCalcul"};
     QTest::newRow("palette holding nothing") << "empty palette" << application;
@@ -178,10 +185,15 @@ void TestApplication::enabling_data() {
 void TestApplication::enabling() {
     QFETCH(QString, front);
     QFETCH(QStringList, enabled);
+    QGuiApplication::clipboard()->clear();
     QPointer<Fenetre1> window = new Fenetre1;
     QWidget* frontWindow = nullptr;
     if (front.contains("sheet") && !front.contains("palette")) {
         window->sheet->Modif = front.startsWith("modified");
+        if (front.endsWith("step")) {
+            docops::setEntry(*window->sheet, QStringLiteral("12"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("text"));
+        }
         frontWindow = window;
     } else if (front.contains("palette")) {
         caracteristics* palette = caracteristics::instance();
@@ -214,12 +226,14 @@ void TestApplication::aboutCommandDoesNotBlock() {
 void TestApplication::saveChangesQuestion() {
     SaveChanges& question = SaveChanges::instance();
     QCOMPARE(question.windowTitle(), QStringLiteral("Sans titre"));
+    QString shownQuestion;
     const auto answerWith = [&](std::function<void()> press) {
         QTimer::singleShot(0, this, [&, press] {
             QTRY_VERIFY(QApplication::activeModalWidget() == &question);
+            shownQuestion = question.findChild<QLabel*>("StaticText1")->text();
             press();
         });
-        return question.ask();
+        return question.ask(QStringLiteral("plan.sdx"));
     };
     QCOMPARE(answerWith([&] { QTest::keyClick(&question, Qt::Key_Return); }),
              QStringLiteral("Save"));
@@ -228,6 +242,8 @@ void TestApplication::saveChangesQuestion() {
     QCOMPARE(answerWith([&] { QTest::mouseClick(question.NoSave(), Qt::LeftButton); }),
              QStringLiteral("NoSave"));
     QCOMPARE(question.ButtonPressed, QStringLiteral("NoSave"));
+    // The question names the document it is about.
+    QCOMPARE(shownQuestion, QString::fromUtf8("Enregistrer les modifications de « plan.sdx » ?"));
     QCOMPARE(&SaveChanges::instance(), &question); // hidden, not destroyed
     QVERIFY(!question.isVisible());
 }
@@ -244,7 +260,7 @@ void TestApplication::quitAsksEachModifiedWindowAndCancelStops() {
     QStringList answers{"NoSave", "Cancel"};
     int asked = 0;
     const auto previous = Fenetre1::askSaveChanges;
-    Fenetre1::askSaveChanges = [&] {
+    Fenetre1::askSaveChanges = [&](const QString&) {
         ++asked;
         return answers.takeFirst();
     };

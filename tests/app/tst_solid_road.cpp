@@ -116,7 +116,7 @@ void TestSolidRoad::init() {
     QFile::remove(preferences::filePath());
     application = std::make_unique<CApp>();
     Module1::SetMessagePresenter([this](std::int64_t code, const QString&) { messages << code; });
-    Fenetre1::askSaveChanges = [] { return QStringLiteral("NoSave"); };
+    Fenetre1::askSaveChanges = [](const QString&) { return QStringLiteral("NoSave"); };
     messages.clear();
 }
 
@@ -290,12 +290,12 @@ void TestSolidRoad::quitClosesTheViewsAndKeepsTheirPlace() {
             view->close();
 
     // A Cancel at the save question stops the quit before any view closes.
-    Fenetre1::askSaveChanges = [] { return QStringLiteral("Cancel"); };
+    Fenetre1::askSaveChanges = [](const QString&) { return QStringLiteral("Cancel"); };
     QVERIFY(!application->quit());
     QVERIFY(last && last->isVisible());
     QVERIFY(!QFile::exists(preferences::filePath()));
 
-    Fenetre1::askSaveChanges = [] { return QStringLiteral("NoSave"); };
+    Fenetre1::askSaveChanges = [](const QString&) { return QStringLiteral("NoSave"); };
     QVERIFY(application->quit());
     QTRY_VERIFY(!last);
     const Preferences written = preferences::read(preferences::filePath());

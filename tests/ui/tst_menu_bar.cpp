@@ -31,10 +31,12 @@ void TestMenuBar::menusInOrder() {
     Menu::instance().installInto(window.menuBar());
     const QList<QAction*> tops = window.menuBar()->actions();
     QCOMPARE(tops.size(), 4);
-    QCOMPARE(tops[0]->text(), QStringLiteral("Fichier"));
-    QCOMPARE(tops[1]->text(), QStringLiteral("Edition"));
-    QCOMPARE(tops[2]->text(), QStringLiteral("Cellules"));
-    QCOMPARE(tops[3]->text(), QStringLiteral("Kubrane"));
+    // The stored titles, each with the mnemonic of its first letter: Alt+F, Alt+E, Alt+C,
+    // Alt+K open them.
+    QCOMPARE(tops[0]->text(), QStringLiteral("&Fichier"));
+    QCOMPARE(tops[1]->text(), QStringLiteral("&Edition"));
+    QCOMPARE(tops[2]->text(), QStringLiteral("&Cellules"));
+    QCOMPARE(tops[3]->text(), QStringLiteral("&Kubrane"));
     QCOMPARE(tops[3]->menu()->objectName(), QStringLiteral("menuKubrane"));
 }
 
@@ -56,10 +58,11 @@ void TestMenuBar::items_data() {
                              << QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+W", "Ctrl+S",
                                             "",       "Ctrl+E", "Ctrl+Q"};
     QTest::newRow("Edition") << "menuEdition"
-                             << QStringList{"EditUndo", "UntitledMenu4", "EditCut",
-                                            "EditCopy", "EditPaste",     "EditClear"}
-                             << QStringList{"Annuler", "", "Couper", "Copier", "Coller", "Effacer"}
-                             << QStringList{"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", ""};
+                             << QStringList{"EditUndo", "EditRedo", "UntitledMenu4", "EditCut",
+                                            "EditCopy", "EditPaste", "EditClear"}
+                             << QStringList{"Annuler", QString::fromUtf8("Rétablir"), "",
+                                            "Couper", "Copier", "Coller", "Effacer"}
+                             << QStringList{"Ctrl+Z", "Ctrl+Y", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", ""};
     QTest::newRow("Cellules") << "menuCellules"
                               << QStringList{"CellulesNouveauPoint",    "CellulesNouvelleLigne",
                                              "CellulesNouveauPlan",     "CellulesNouveauCube",
@@ -98,6 +101,7 @@ void TestMenuBar::items() {
             QCOMPARE(actions[i]->shortcutContext(), Qt::ApplicationShortcut);
     }
     QCOMPARE(Menu::instance().item("FileQuit")->menuRole(), QAction::QuitRole);
+    QVERIFY(Menu::instance().item("EditRedo")->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
     QCOMPARE(Menu::instance().item("AppleAproposdeMirelune")->menuRole(), QAction::AboutRole);
 }
 

@@ -80,6 +80,7 @@ private:
     QTemporaryDir folder;
     QList<qint64> messages;
     int beeps = 0;
+    QString askedAbout;
     QString nextAnswer;
     QString nextFile;
     int questionsAsked = 0;
@@ -90,8 +91,9 @@ void TestSheetWindow::initTestCase() {
     QVERIFY(folder.isValid());
     Module1::SetMessagePresenter([this](std::int64_t code, const QString&) { messages << code; });
     SetBeeper([this] { ++beeps; });
-    Fenetre1::askSaveChanges = [this] {
+    Fenetre1::askSaveChanges = [this](const QString& documentName) {
         ++questionsAsked;
+        askedAbout = documentName;
         return nextAnswer;
     };
     Fenetre1::chooseSaveFile = [this](QWidget*, const QString&, const QString&) {
@@ -124,7 +126,7 @@ void TestSheetWindow::cleanup() {
 
 void TestSheetWindow::typicalRoadOfAnEntry() {
     const auto& sheet = window->sheet;
-    QCOMPARE(window->windowTitle(), QStringLiteral("Sans Titre"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Sans Titre[*]"));
     typeAndPress(window->Saisie(), "12");
     typeAndPress(window->Saisie(), "=A1*2");
     typeAndPress(window->Saisie(), "hello");
@@ -369,7 +371,7 @@ void TestSheetWindow::saveShortcutRightAfterTheFirstChange() {
     QTest::keyClick(window->Saisie(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QFile::exists(path));
     QVERIFY(!window->sheet->Modif);
-    QCOMPARE(window->windowTitle(), QStringLiteral("shortcut.sdx"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("shortcut.sdx[*]"));
     Menu::instance().updateEnabling(window);
     QVERIFY(!save->isEnabled()); // nothing left to save
 }
@@ -396,7 +398,7 @@ void TestSheetWindow::saveAsThroughTheFileDialogAddsTheExtension() {
     QCOMPARE(seenTitle, QStringLiteral("Sauvegarder Sous..."));
     QVERIFY2(seenSuggestion.endsWith("Sans Titre.sdx"), qPrintable(seenSuggestion));
     QVERIFY(QFile::exists(typed + ".sdx"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("sans_extension.sdx"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("sans_extension.sdx[*]"));
     QCOMPARE(window->sheet->documentPath, typed + ".sdx");
 }
 
@@ -426,11 +428,12 @@ void TestSheetWindow::saveAndOpenRoundTrip() {
     QVERIFY(opened->openDocument(path));
     opened->show();
     const auto& read = opened->sheet;
-    QCOMPARE(opened->windowTitle(), QStringLiteral("round.sdx"));
+    QCOMPARE(opened->windowTitle(), QStringLiteral("round.sdx[*]"));
     QCOMPARE(read->xCell, 1);
     QCOMPARE(read->yCell, 1);
-    QCOMPARE(read->cell(2, 1)->GetValNum(0), 5.0); // the stored value, not recalculated
-    QVERIFY(!read->cell(2, 1)->bCalcul);
+    // Recalculated once on opening, so it shows what it showed when saved.
+    QCOMPARE(read->cell(2, 1)->GetValNum(0), 5.0);
+    QVERIFY(read->cell(2, 1)->bCalcul);
     QCOMPARE(opened->TitreCol()->step, 120);
     QCOMPARE(opened->TitreRangees()->step, 30);
     QCOMPARE(opened->Saisie()->text(), QStringLiteral("4"));
@@ -460,7 +463,7 @@ void TestSheetWindow::openingAnUnknownKindShowsMessage3() {
     QVERIFY(opened->openDocument(path));
     QCOMPARE(messages, QList<qint64>{3});
     QCOMPARE(opened->sheet->NbColonnes, 2);
-    QCOMPARE(opened->windowTitle(), QStringLiteral("unknown.sdx"));
+    QCOMPARE(opened->windowTitle(), QStringLiteral("unknown.sdx[*]"));
     delete opened;
 }
 

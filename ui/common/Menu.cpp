@@ -30,7 +30,11 @@ QMenu* Menu::addMenu(QMenu* parent, const QString& name, const QString& text) {
         items.insert(name, created->menuAction());
         names.append(name);
     } else {
-        topMenus.push_back(std::make_unique<QMenu>(text));
+        // The first letter opens the menu from the keyboard (Alt+F, Alt+E, Alt+C, Alt+K);
+        // the stored texts stay as they are.
+        QString title = text;
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        topMenus.push_back(std::make_unique<QMenu>(QLatin1Char('&') + title));
         created = topMenus.back().get();
     }
     created->setObjectName(name);
@@ -51,6 +55,7 @@ QAction* Menu::addItem(QMenu* parent, Command command, const QString& text, cons
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
     connect(action, &QAction::triggered, this, [this, command] { dispatch(command); });
+    plainTexts.insert_or_assign(command, text);
     items.insert(name, action);
     names.append(name);
     return action;
@@ -76,6 +81,9 @@ void Menu::build() {
 
     QMenu* edition = addMenu(nullptr, QStringLiteral("menuEdition"), mMenu::mEdition());
     addItem(edition, Command::EditUndo, mMenu::mAnnuler(), "Ctrl+Z");
+    QAction* redo = addItem(edition, Command::EditRedo, mMenu::mRetablir(), "Ctrl+Y");
+    redo->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     addSeparator(edition, QStringLiteral("UntitledMenu4"));
     addItem(edition, Command::EditCut, mMenu::mCouper(), "Ctrl+X");
     addItem(edition, Command::EditCopy, mMenu::mCopier(), "Ctrl+C");
@@ -151,11 +159,21 @@ QWidget* Menu::frontWindow() {
     return QApplication::activeWindow();
 }
 
+void Menu::nameStep(Command command, const QString& stepName) {
+    if (QAction* action = item(command)) {
+        const auto found = plainTexts.find(command);
+        const QString plain = found != plainTexts.end() ? found->second : action->text();
+        action->setText(stepName.isEmpty() ? plain : plain + QLatin1Char(' ') + stepName);
+    }
+}
+
 void Menu::updateEnabling(QWidget* front) {
     for (QAction* action : std::as_const(items)) {
         if (action->objectName() != QLatin1String("FileQuit"))
             action->setEnabled(false);
     }
+    nameStep(Command::EditUndo, QString());
+    nameStep(Command::EditRedo, QString());
     if (application)
         application->EnableMenuItems(*this);
     if (auto* client = dynamic_cast<MenuClient*>(front))
@@ -185,13 +203,18 @@ bool Menu::eventFilter(QObject* watched, QEvent* event) {
         // field: they act on the text being typed.
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
+        const auto* front = dynamic_cast<const MenuClient*>(frontWindow());
         for (const Command command :
              {Command::FichierNouveau, Command::FichierOuvrir, Command::FichierFermer,
               Command::FichierEnregistrer, Command::FichierExporter, Command::FileQuit,
-              Command::OptionsCalcul, Command::OptionsGraphique}) {
+              Command::OptionsCalcul, Command::OptionsGraphique, Command::EditUndo,
+              Command::EditRedo, Command::EditCut, Command::EditCopy, Command::EditPaste}) {
             const QAction* action = item(command);
-            if (action && action->isEnabled() && action->shortcut() == pressed)
-                return true; // not offered to the field: the shortcut goes to the command
+            if (!action || !action->isEnabled() || !action->shortcuts().contains(pressed))
+                continue;
+            if (front && front->leavesShortcutToTyping(command))
+                continue; // the field or the editor handles it as a text field does
+            return true;  // not offered to the field: the shortcut goes to the command
         }
     }
     return QObject::eventFilter(watched, event);

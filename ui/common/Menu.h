@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     // front. Installed once by the application.
     void setApplicationClient(MenuClient* client) { application = client; }
 
+    // Sets the text of Annuler or Rétablir for the step it would apply ("Annuler la saisie en
+    // B3"); an empty step name gives the item's plain text.
+    void nameStep(Command command, const QString& stepName);
+
     // Disables all but Quit, then lets the application and the given window enable theirs.
     void updateEnabling(QWidget* frontWindow);
     // The same for the window that is in front now.
@@ -60,6 +65,8 @@ private:
     QMenu* addMenu(QMenu* parent, const QString& name, const QString& text);
     QAction* addItem(QMenu* parent, Command command, const QString& text,
                      const char* shortcut = nullptr);
+    // The command's plain item text, as built.
+    std::map<Command, QString> plainTexts;
     // One item for each kind that has an insertion command, in the order of the table of
     // kinds; the three planes go in their own submenu.
     void addInsertionItems(QMenu* cellules);

@@ -16,6 +16,14 @@ public:
     // Enables the items this window offers, in the state it is in now.
     virtual void EnableMenuItems(Menu& menu) = 0;
 
+    // Whether a key of the command should go to what the user is typing in this window
+    // (its field or an editor) rather than to the command: undo and the clipboard act on
+    // unconfirmed typing as a text field does. Asked before a shortcut is matched.
+    virtual bool leavesShortcutToTyping(Command command) const {
+        (void)command;
+        return false;
+    }
+
     // Runs the handler attached to the command; true when the command was handled.
     bool handleMenuItem(Command command) {
         const auto handler = menuHandlers.find(command);

@@ -33,6 +33,20 @@ QRect keptOnScreen(const QRect& wanted) {
     return placed;
 }
 
+QRect cascadedFrom(const QRect& front, QSize size) {
+    // About a title bar's height: each window's title stays visible above the next.
+    constexpr int step = 28;
+    QRect area = QGuiApplication::primaryScreen()
+                     ? QGuiApplication::primaryScreen()->availableGeometry()
+                     : QRect();
+    if (const QScreen* screen = QGuiApplication::screenAt(front.center()))
+        area = screen->availableGeometry();
+    QRect next(front.topLeft() + QPoint(step, step), size);
+    if (!area.isEmpty() && !area.contains(next))
+        next.moveTopLeft(area.topLeft() + QPoint(step, step));
+    return keptOnScreen(next);
+}
+
 void placeWindow(QWidget& window, std::int64_t left, std::int64_t top, std::int64_t width,
                  std::int64_t height) {
     window.setGeometry(keptOnScreen(QRect(toInt(left), toInt(top), toInt(width), toInt(height))));

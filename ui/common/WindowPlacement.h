@@ -13,6 +13,11 @@ class QWidget;
 // file, never opens a window out of sight.
 QRect keptOnScreen(const QRect& wanted);
 
+// A new window's rectangle one step down and right of the window in front, with the new
+// window's size; back near the top left corner of the screen when the step would take it
+// off that screen.
+QRect cascadedFrom(const QRect& front, QSize size);
+
 // Opens the window at the stored place and size, kept on a screen.
 void placeWindow(QWidget& window, std::int64_t left, std::int64_t top, std::int64_t width,
                  std::int64_t height);

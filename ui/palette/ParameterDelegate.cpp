@@ -41,6 +41,11 @@ void ParameterDelegate::commitOpenEditor() {
     openEditor.clear();
 }
 
+bool ParameterDelegate::holdsUnconfirmedTyping() const {
+    const auto* editor = qobject_cast<const QLineEdit*>(openEditor.data());
+    return editor && editor->isModified();
+}
+
 bool ParameterDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

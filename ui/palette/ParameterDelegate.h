@@ -26,6 +26,9 @@ public:
 
     // Commits and closes the editor that is open, if any.
     void commitOpenEditor();
+    // An editor is open with typing not yet written back.
+    bool holdsUnconfirmedTyping() const;
+    bool isEditing() const { return !openEditor.isNull(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

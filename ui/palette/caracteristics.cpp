@@ -7,6 +7,7 @@
 #include "Menu.h"
 #include "ParameterDelegate.h"
 #include "Preferences.h"
+#include "SheetHistory.h"
 #include "TextConstants.h"
 #include "WindGraph3D.h"
 #include "WindowPlacement.h"
@@ -71,6 +72,12 @@ caracteristics::caracteristics()
             sheet->Calcul();
         return true;
     });
+    for (const Command command : {Command::EditUndo, Command::EditRedo}) {
+        addMenuHandler(command, [this, command] {
+            historyCommand(command);
+            return true;
+        });
+    }
     addMenuHandler(Command::OptionsGraphique, [this] {
         commitEdit();
         if (sheet)
@@ -164,11 +171,37 @@ void caracteristics::commitEdit() {
     delegate->commitOpenEditor();
 }
 
+void caracteristics::historyCommand(Command command) {
+    if (!sheet)
+        return;
+    commitEdit();
+    if (command == Command::EditUndo)
+        sheethistory::undo(*sheet);
+    else
+        sheethistory::redo(*sheet);
+    GetCell(sheet->currentCell(), sheet);
+}
+
 void caracteristics::EnableMenuItems(Menu& menu) {
-    if (sheet) {
-        menu.Enable(Command::OptionsGraphique);
-        menu.Enable(Command::OptionsCalcul);
+    if (!sheet)
+        return;
+    menu.Enable(Command::OptionsGraphique);
+    menu.Enable(Command::OptionsCalcul);
+    if (sheethistory::canUndo(*sheet)) {
+        menu.Enable(Command::EditUndo);
+        menu.nameStep(Command::EditUndo, sheethistory::undoName(*sheet));
     }
+    if (sheethistory::canRedo(*sheet)) {
+        menu.Enable(Command::EditRedo);
+        menu.nameStep(Command::EditRedo, sheethistory::redoName(*sheet));
+    }
+}
+
+bool caracteristics::leavesShortcutToTyping(Command command) const {
+    // Typing in a parameter's editor is a text field's: undo and the clipboard act on it.
+    if (command == Command::EditUndo || command == Command::EditRedo)
+        return delegate->holdsUnconfirmedTyping();
+    return delegate->isEditing();
 }
 
 void caracteristics::storeGeometry() const {

@@ -46,15 +46,19 @@ public:
     int parameterIndexOf(int row) const;
 
     void EnableMenuItems(Menu& menu) override;
+    bool leavesShortcutToTyping(Command command) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     caracteristics();
+    // Undo or redo on the sheet shown, then the rows show its current cell as it is now.
+    void historyCommand(Command command);
     void storeGeometry() const;
 
     QTableWidget* list;
     ParameterDelegate* delegate;
+
     static QPointer<caracteristics> single;
 };

@@ -2,23 +2,59 @@
 
 #include <QKeyEvent>
 
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {}
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (!showing && hasSelectedText())
+            selectedByUser = true;
+    });
+}
+
+void EntryField::showCellText(const QString& text, bool selectAll) {
+    showing = true;
+    setText(text); // clears isModified()
+    if (selectAll)
+        this->selectAll();
+    showing = false;
+    selectedByUser = false;
+}
+
+namespace {
+// The keys the window handles before the field: commits, moves between cells, Delete.
+bool isOfferedToTheWindow(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Delete:
+        return true;
+    case Qt::Key_Home:
+        return key.modifiers().testFlag(Qt::ControlModifier);
+    default:
+        return false;
+    }
+}
+} // namespace
 
 bool EntryField::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress && keyDown) {
+    // Ctrl+Home is the field's own "start of text" shortcut: the window claims it first.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        keyDown) {
         auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            if (keyDown(key->key(), key->modifiers().testFlag(Qt::ShiftModifier))) {
+        if (isOfferedToTheWindow(*key)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                // Not a shortcut of anyone: the key comes to this field as a key press.
                 event->accept();
                 return true;
             }
-            break;
-        default:
-            break;
+            if (keyDown(key->key(), key->modifiers())) {
+                event->accept();
+                return true;
+            }
         }
     }
     return QLineEdit::event(event);

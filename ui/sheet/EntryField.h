@@ -1,6 +1,8 @@
-// The entry field above the grid. Return, Enter, Tab and Shift-Tab are offered to the
-// window before the field handles them, so that Tab commits and moves instead of moving
-// the keyboard focus.
+// The entry field above the grid. Return, Enter, Tab and Shift-Tab, the moves (Up, Down,
+// Page Up, Page Down, Ctrl+Home) and Delete are offered to the window before the field
+// handles them, so that Tab commits and moves instead of moving the keyboard focus and the
+// arrows move between cells. The field knows whether the user has worked in it since it
+// was given a cell's text: only then do undo and the clipboard keys act on its text.
 #pragma once
 
 #include <QLineEdit>
@@ -11,9 +13,21 @@ class EntryField : public QLineEdit {
 public:
     explicit EntryField(QWidget* parent = nullptr);
 
-    // Given the key and whether Shift is held; returns true when the key was consumed.
-    std::function<bool(int key, bool shift)> keyDown;
+    // Given the key and its modifiers; returns true when the key was consumed.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> keyDown;
+
+    // Shows a cell's text, all of it selected when asked, as not yet worked on.
+    void showCellText(const QString& text, bool selectAll);
+    // The user typed in the field since its cell was shown.
+    bool wasEdited() const { return isModified(); }
+    // The user typed or selected text in the field since its cell was shown (the selection
+    // made when the cell was shown does not count).
+    bool wasTouched() const { return isModified() || selectedByUser; }
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    bool showing = false;
+    bool selectedByUser = false;
 };

@@ -13,7 +13,9 @@
 #include "MessageErreur.h"
 #include "Preferences.h"
 #include "SheetCanvas.h"
+#include "SheetHistory.h"
 #include "SheetLimits.h"
+#include "SheetMoves.h"
 #include "SheetWindowLayout.h"
 #include "TextConstants.h"
 #include "WindGraph3D.h"
@@ -50,13 +52,14 @@ QString Fenetre1::qtSaveDialog(QWidget* parent, const QString& title,
 
 std::function<void(Fenetre1&)> Fenetre1::showOptions;
 
-std::function<QString()> Fenetre1::askSaveChanges = [] { return QStringLiteral("Cancel"); };
+std::function<QString(const QString&)> Fenetre1::askSaveChanges = [](const QString&) {
+    return QStringLiteral("Cancel");
+};
 std::function<QString(QWidget*, const QString&, const QString&)> Fenetre1::chooseSaveFile =
     Fenetre1::qtSaveDialog;
 
 Fenetre1::Fenetre1() : sheet(std::make_shared<CTableau>()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(TextFenetre::SansTitre());
     setMinimumSize(300, 200);
     setMaximumSize(32000, 32000);
     Menu::instance().installInto(menuBar());
@@ -71,6 +74,7 @@ Fenetre1::Fenetre1() : sheet(std::make_shared<CTableau>()) {
     titreCol->init(sheet->NbColonnes, sheet->LargColonnes);
     titreRangees->init(sheet->NbRangees, sheet->HautRangees);
     layoutControls();
+    updateTitle();
     AddMenuHandlers();
     // Every change of the sheet, asked from this window, the palette or the options,
     // shows here.
@@ -121,9 +125,10 @@ void Fenetre1::buildControls() {
         canvas->update();
         titreRangees->update();
     });
-    entry->keyDown = [this](int key, bool shift) {
-        return Saisie_KeyDown(key == Qt::Key_Backtab ? Qt::Key_Tab : key,
-                              shift || key == Qt::Key_Backtab);
+    entry->keyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (key == Qt::Key_Backtab)
+            return Saisie_KeyDown(Qt::Key_Tab, modifiers | Qt::ShiftModifier);
+        return Saisie_KeyDown(key, modifiers);
     };
 }
 
@@ -167,7 +172,22 @@ void Fenetre1::sheetChanged() {
     titreRangees->step = sheet->HautRangees;
     // Every column and row stays reachable at the sheet's sizes.
     updateScrollRanges();
+    updateTitle();
     refresh();
+}
+
+void Fenetre1::updateTitle() {
+    setWindowTitle(sheet->displayName() + QStringLiteral("[*]"));
+    setWindowModified(sheet->Modif);
+}
+
+void Fenetre1::showCurrentCell() {
+    if (!sheet->hasCurrentCell())
+        return;
+    const QPoint scroll =
+        sheetmoves::scrollToShow(*sheet, sheet->yCell, sheet->xCell, canvas->size());
+    barHori->setValue(scroll.x());
+    barVert->setValue(scroll.y());
 }
 
 void Fenetre1::refresh() {
@@ -185,42 +205,55 @@ void Fenetre1::ValidEdit() {
 
 void Fenetre1::SelCellule(std::int64_t column, std::int64_t row, bool mayCreatePalette) {
     const auto cell = sheet->cell(row, column);
-    const auto showInField = [this](const QString& text) {
+    const auto showInField = [this](const QString& text, bool selectAll) {
         // The field's limit grows to show a longer stored text whole.
         entry->setMaxLength(std::max<int>(entryFieldLength, static_cast<int>(text.size())));
-        entry->setText(text);
+        entry->showCellText(text, selectAll);
     };
     if (!cell) {
-        showInField(QString());
+        showInField(QString(), false);
         entry->setFocus();
     } else if (cell->GetType() == kind::Text) {
-        showInField(cell->GetNom());
+        showInField(cell->GetNom(), true);
         entry->setFocus();
-        entry->selectAll();
     } else if (cell->GetType() == kind::Number) {
-        showInField(cell->GetText(0));
+        showInField(cell->GetText(0), true);
         entry->setFocus();
-        entry->selectAll();
     } else {
-        showInField(QString());
+        showInField(QString(), false);
     }
     canvas->EditCell(column, row, mayCreatePalette);
+    showCurrentCell();
 }
 
-bool Fenetre1::Saisie_KeyDown(int key, bool shift) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab)
+bool Fenetre1::Saisie_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Delete) {
+        if (entry->wasTouched())
+            return false; // the field deletes its own text
+        EffaceCellule();
+        return true;
+    }
+    const bool confirms = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
+    const bool moves = !confirms && (key != Qt::Key_Home || modifiers & Qt::ControlModifier);
+    if (!confirms && !moves)
         return false;
-    if (docops::setEntry(*sheet, entry->text()) == docops::Outcome::TooLong) {
+    // A move confirms only what was typed, so that moving never turns an empty position
+    // into a text cell or renames a solid.
+    if ((confirms || entry->wasEdited()) &&
+        docops::setEntry(*sheet, entry->text()) == docops::Outcome::TooLong) {
         Beep();
         return true;
     }
     if (key == Qt::Key_Tab) {
-        if (shift)
+        if (modifiers & Qt::ShiftModifier)
             sheet->PrecColonne();
         else
             sheet->NextColonne();
-    } else {
+    } else if (confirms) {
         sheet->NextRangee();
+    } else {
+        sheetmoves::moveForKey(*sheet, key, modifiers,
+                               sheetmoves::rowsPerPage(*sheet, canvas->height()));
     }
     SelCellule(sheet->xCell, sheet->yCell);
     return true;
@@ -294,6 +327,13 @@ void Fenetre1::AddMenuHandlers() {
             return false;
         });
     }
+    for (const Command command : {Command::EditUndo, Command::EditRedo, Command::EditCut,
+                                  Command::EditCopy, Command::EditPaste, Command::EditClear}) {
+        addMenuHandler(command, [this, command] {
+            editionCommand(command);
+            return true;
+        });
+    }
     addMenuHandler(Command::OptionsOptions, [this] {
         if (showOptions)
             showOptions(*this);
@@ -341,11 +381,97 @@ void Fenetre1::EffaceCellule() {
     showOperationOutcome(docops::clearCell(*sheet));
 }
 
-void Fenetre1::EnableMenuItems(Menu& menu) {
-    if (sheet->Modif) {
-        menu.Enable(Command::FichierEnregistrer);
-        menu.Enable(Command::FichierEnregistrerSous);
+bool Fenetre1::editsTheField(Command command) const {
+    if (entry->wasTouched())
+        return true;
+    // Plain text that describes no cell is pasted as text.
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    return command == Command::EditPaste && !clipboard.isEmpty() &&
+           cellclipboard::kindOf(clipboard) == 0;
+}
+
+bool Fenetre1::leavesShortcutToTyping(Command command) const {
+    switch (command) {
+    case Command::EditUndo:
+    case Command::EditRedo:
+        return entry->hasFocus() && entry->wasEdited();
+    case Command::EditCut:
+    case Command::EditCopy:
+    case Command::EditPaste:
+        return entry->hasFocus() && editsTheField(command);
+    default:
+        return false;
     }
+}
+
+void Fenetre1::editionCommand(Command command) {
+    if (command == Command::EditUndo || command == Command::EditRedo) {
+        if (command == Command::EditUndo)
+            sheethistory::undo(*sheet);
+        else
+            sheethistory::redo(*sheet);
+        // The field and the palette show the cell as it is now.
+        SelCellule(sheet->xCell, sheet->yCell, false);
+        return;
+    }
+    if (editsTheField(command)) {
+        switch (command) {
+        case Command::EditCut:
+            entry->cut();
+            break;
+        case Command::EditCopy:
+            entry->copy();
+            break;
+        case Command::EditPaste:
+            entry->paste();
+            break;
+        default:
+            entry->del();
+            break;
+        }
+        return;
+    }
+    switch (command) {
+    case Command::EditCut:
+        CoupeCellule();
+        break;
+    case Command::EditCopy:
+        CopieCellule();
+        break;
+    case Command::EditPaste:
+        ColleCellule();
+        break;
+    default:
+        EffaceCellule();
+        break;
+    }
+}
+
+void Fenetre1::EnableMenuItems(Menu& menu) {
+    if (sheet->Modif)
+        menu.Enable(Command::FichierEnregistrer);
+    // A copy can be saved under another name at any time.
+    menu.Enable(Command::FichierEnregistrerSous);
+    if (sheethistory::canUndo(*sheet)) {
+        menu.Enable(Command::EditUndo);
+        menu.nameStep(Command::EditUndo, sheethistory::undoName(*sheet));
+    }
+    if (sheethistory::canRedo(*sheet)) {
+        menu.Enable(Command::EditRedo);
+        menu.nameStep(Command::EditRedo, sheethistory::redoName(*sheet));
+    }
+    const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+    const bool hasCell = sheet->currentCell() != nullptr;
+    if (editsTheField(Command::EditCopy)) {
+        menu.Enable(Command::EditCut, entry->hasSelectedText());
+        menu.Enable(Command::EditCopy, entry->hasSelectedText());
+        menu.Enable(Command::EditClear, entry->hasSelectedText());
+    } else {
+        menu.Enable(Command::EditCut, hasCell);
+        menu.Enable(Command::EditCopy, hasCell);
+        menu.Enable(Command::EditClear, hasCell);
+    }
+    menu.Enable(Command::EditPaste, clipboardHasText && sheet->hasCurrentCell());
     for (const CellKind& entry : cellKinds()) {
         if (entry.insertCommand)
             menu.Enable(*entry.insertCommand);
@@ -364,6 +490,9 @@ bool Fenetre1::saveTo(const QString& path) {
         Module1::MessageErreur(2);
         return false;
     }
+    // Undoing back to this step makes the document unmodified again.
+    sheethistory::markSaved(*sheet);
+    updateTitle();
     return true;
 }
 
@@ -374,9 +503,10 @@ bool Fenetre1::Enregistre() {
 }
 
 bool Fenetre1::EnregistreSous() {
-    const QString extension = QStringLiteral(".sdx");
-    if (!windowTitle().endsWith(extension, Qt::CaseInsensitive))
-        setWindowTitle(windowTitle() + extension);
+    // The proposed name is the document's, never the title, which carries the modified mark.
+    QString proposed = sheet->displayName();
+    if (!proposed.endsWith(QStringLiteral(".sdx"), Qt::CaseInsensitive))
+        proposed += QStringLiteral(".sdx");
     // The dialog opens in the document's folder, or the user's documents for a new one.
     QString folder = QFileInfo(sheet->documentPath).absolutePath();
     if (sheet->documentPath.isEmpty()) {
@@ -385,14 +515,14 @@ bool Fenetre1::EnregistreSous() {
             folder = QDir::homePath();
     }
     const QString path =
-        chooseSaveFile(this, mMenu::mSauvegarderSous(), QDir(folder).filePath(windowTitle()));
+        chooseSaveFile(this, mMenu::mSauvegarderSous(), QDir(folder).filePath(proposed));
     if (path.isEmpty())
         return false;
     if (!saveTo(path))
         return false;
     // The chosen file becomes the document's file: the next Save writes there.
     sheet->documentPath = path;
-    setWindowTitle(sheet->displayName());
+    sheet->notifyChanged(); // every window that names the document follows
     return true;
 }
 
@@ -403,7 +533,8 @@ bool Fenetre1::openDocument(const QString& path) {
     if (!document::sheetWasRead(result))
         return false;
     sheet->documentPath = path;
-    setWindowTitle(sheet->displayName());
+    // Shown as it was when saved, error words included; the recalculation is no change.
+    sheet->Calcul();
     // Opening a document does not bring up the palette, even for a solid in A1.
     SelCellule(sheet->xCell, sheet->yCell, false);
     titreCol->init(sheet->NbColonnes, sheet->LargColonnes);
@@ -422,7 +553,10 @@ bool Fenetre1::CancelClose() {
     storeGeometry();
     if (!sheet->Modif)
         return false;
-    const QString answer = askSaveChanges();
+    // The window asked about comes to the front first.
+    raise();
+    activateWindow();
+    const QString answer = askSaveChanges(sheet->displayName());
     if (answer == QLatin1String("Cancel"))
         return true;
     if (answer == QLatin1String("Save")) {

@@ -25,9 +25,9 @@ public:
     Fenetre1();
     ~Fenetre1() override;
 
-    // The question asked before a changed document closes: "Save", "NoSave" or "Cancel".
-    // Installed by the application; tests install their own answer.
-    static std::function<QString()> askSaveChanges;
+    // The question asked before a changed document closes, naming the document: "Save",
+    // "NoSave" or "Cancel". Installed by the application; tests install their own answer.
+    static std::function<QString(const QString& documentName)> askSaveChanges;
     // The file dialogs, replaceable for tests: a chosen path, or empty when cancelled.
     static std::function<QString(QWidget* parent, const QString& title,
                                  const QString& suggestedName)>
@@ -49,7 +49,10 @@ public:
     // Loads the cell at (column, row) into the entry field and the palette. The palette is
     // brought up for a solid unless mayCreatePalette is false (opening a document).
     void SelCellule(std::int64_t column, std::int64_t row, bool mayCreatePalette = true);
-    bool Saisie_KeyDown(int key, bool shift);
+    // Return, Enter, Tab and Shift-Tab confirm the entry and move; the moves (Up, Down, Page
+    // Up, Page Down, Ctrl+Home) confirm it only when it was edited, then move; Delete in a
+    // field the user has not worked in clears the current cell.
+    bool Saisie_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     bool Validation_MouseDown();
     bool Tableau_MouseWheel(std::int64_t deltaX, std::int64_t deltaY);
     // Scroll ranges from the sheet's own size and geometry and the canvas's size.
@@ -75,6 +78,7 @@ public:
     bool openDocument(const QString& path);
 
     void EnableMenuItems(Menu& menu) override;
+    bool leavesShortcutToTyping(Command command) const override;
 
     // Controls, reachable by tests.
     SheetCanvas* Tableau() const { return canvas; }
@@ -96,6 +100,13 @@ private:
     bool CancelClose();
     void storeGeometry() const;
     bool saveTo(const QString& path);
+    // The title is the document's name with Qt's modified mark, following Modif.
+    void updateTitle();
+    // Scrolls the grid so that the current cell is seen whole.
+    void showCurrentCell();
+    // Whether Edition's clipboard commands act on the field's text rather than the cell.
+    bool editsTheField(Command command) const;
+    void editionCommand(Command command);
     // Shows the outcome of an operation on the current cell: the cell in the field and the
     // palette, then message 1 or a beep when the operation asks for one.
     void showOperationOutcome(docops::Outcome outcome);
