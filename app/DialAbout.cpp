@@ -4,17 +4,20 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QVBoxLayout>
+#include <utility>
 
 namespace {
-QLabel* label(QWidget* parent, const QString& text, QRect area, Qt::Alignment alignment) {
+QLabel* label(QWidget* parent, const QString& text, const char* name, Qt::Alignment alignment) {
     auto* shown = new QLabel(text, parent);
+    shown->setObjectName(QString::fromLatin1(name));
     QFont font = shown->font(); // the system font at 12 points
     font.setPointSize(12);
     shown->setFont(font);
-    shown->setGeometry(area);
     shown->setAlignment(alignment | Qt::AlignVCenter);
     shown->setTextInteractionFlags(Qt::NoTextInteraction);
     // Clicks go to the box, which closes.
@@ -26,6 +29,10 @@ const QPixmap& applicationIcon() {
     static const QPixmap icon(QStringLiteral(":/IconeApplication 128x128.png"));
     return icon;
 }
+
+// The box as designed; it grows when the system's font needs more room, so that every
+// text shows whole.
+constexpr QSize kDesignedSize(463, 312);
 } // namespace
 
 DialAbout::DialAbout(QWidget* parent)
@@ -33,39 +40,48 @@ DialAbout::DialAbout(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("A propos"));
-    setFixedSize(463, 312);
 
-    auto* picture = label(this, QString(), QRect(11, 13, 128, 128), Qt::AlignCenter);
-    picture->setObjectName(QStringLiteral("Canvas1"));
+    auto* picture = label(this, QString(), "Canvas1", Qt::AlignCenter);
     picture->setPixmap(applicationIcon());
+    picture->setFixedSize(128, 128);
 
     const QFont titleFont(QStringLiteral("Chicago"), 18);
-    QLabel* name = label(this, QStringLiteral("Kubrane"), QRect(165, 56, 97, 34), Qt::AlignRight);
-    name->setObjectName(QStringLiteral("LabelNom"));
+    QLabel* name = label(this, QStringLiteral("Kubrane"), "LabelNom", Qt::AlignRight);
     name->setFont(titleFont);
-    version = label(this, QStringLiteral("version"), QRect(274, 56, 110, 34), Qt::AlignLeft);
-    version->setObjectName(QStringLiteral("LabelVersion"));
+    version = label(this, QCoreApplication::applicationVersion(), "LabelVersion", Qt::AlignLeft);
     version->setFont(titleFont);
 
     auto* separator = new QFrame(this);
     separator->setObjectName(QStringLiteral("Separator1"));
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(20, 110, 433, 4);
     separator->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    label(this, Module1::AproposDescription(), QRect(20, 162, 423, 39), Qt::AlignHCenter)
-        ->setObjectName(QStringLiteral("StaticText3"));
-    label(this, Module1::Aproposname(), QRect(33, 203, 397, 16), Qt::AlignHCenter)
-        ->setObjectName(QStringLiteral("StaticText5"));
-    label(this, Module1::AproposComment(), QRect(33, 213, 397, 37), Qt::AlignHCenter)
-        ->setObjectName(QStringLiteral("StaticText2"));
-    label(this, Module1::AproposCourriel(), QRect(33, 253, 410, 22), Qt::AlignHCenter)
-        ->setObjectName(QStringLiteral("StaticText8"));
-    label(this, Module1::AproposSite(), QRect(33, 273, 410, 25), Qt::AlignHCenter)
-        ->setObjectName(QStringLiteral("StaticText9"));
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(picture);
+    heading->addStretch(1);
+    heading->addWidget(name);
+    heading->addSpacing(12);
+    heading->addWidget(version);
+    heading->addStretch(1);
 
-    version->setText(QCoreApplication::applicationVersion());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 13, 20, 12);
+    layout->addLayout(heading);
+    layout->addWidget(separator);
+    const std::pair<const char*, QString> lines[] = {
+        {"StaticText3", Module1::AproposDescription()}, {"StaticText5", Module1::Aproposname()},
+        {"StaticText2", Module1::AproposComment()},     {"StaticText8", Module1::AproposCourriel()},
+        {"StaticText9", Module1::AproposSite()},
+    };
+    layout->addStretch(1);
+    for (const auto& [objectName, text] : lines) {
+        QLabel* line = label(this, text, objectName, Qt::AlignHCenter);
+        line->setWordWrap(true);
+        layout->addWidget(line);
+    }
+    layout->addStretch(1);
+    setFixedSize(sizeHint().expandedTo(kDesignedSize));
 }
 
 void DialAbout::mousePressEvent(QMouseEvent* event) {

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,9 @@ private slots:
     void enabling_data();
     void enabling();
     void aboutCommandDoesNotBlock();
+    void aboutBoxShowsItsWholeTexts_data();
+    void aboutBoxShowsItsWholeTexts();
+    void newWindowsCascade();
     void saveChangesQuestion();
     void quitAsksEachModifiedWindowAndCancelStops();
     void exportFromTheMenu();
@@ -169,14 +173,12 @@ void TestApplication::enabling_data() {
     QTest::newRow("no front window") << "none" << application;
     QTest::newRow("sheet window, not modified") << "sheet" << application + sheet;
     QTest::newRow("sheet window, modified")
-        << "modified sheet"
-        << application + sheet + QStringList{"FichierEnregistrer"};
+        << "modified sheet" << application + sheet + QStringList{"FichierEnregistrer"};
     // With something to undo, a cell to copy and text to paste, Edition acts on the cell.
     QTest::newRow("sheet window with a step and a cell")
         << "sheet with a step"
-        << application + sheet +
-               QStringList{"FichierEnregistrer", "EditUndo", "EditCut", "EditCopy", "EditPaste",
-                           "EditClear"};
+        << application + sheet + QStringList{"FichierEnregistrer", "EditUndo",  "EditCut",
+                                             "EditCopy",           "EditPaste", "EditClear"};
     QTest::newRow("palette holding a sheet")
         << "palette with sheet" << application + QStringList{"OptionsGraphique", "OptionsCalcul"};
     QTest::newRow("palette holding nothing") << "empty palette" << application;
@@ -221,6 +223,47 @@ void TestApplication::aboutCommandDoesNotBlock() {
     QPointer<DialAbout> first = boxes[0];
     QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(100, 250));
     QTRY_VERIFY(!first); // a click closes it, and it goes away
+}
+
+void TestApplication::aboutBoxShowsItsWholeTexts_data() {
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("small system font") << 8;
+    QTest::newRow("default") << QApplication::font().pointSize();
+    QTest::newRow("large system font") << 20;
+}
+
+void TestApplication::aboutBoxShowsItsWholeTexts() {
+    QFETCH(int, pointSize);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    DialAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QApplication::setFont(before);
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QString what = label->objectName() + ": " + label->text();
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(what));
+        else
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(what));
+        QVERIFY2(about.rect().contains(label->geometry()), qPrintable(what));
+    }
+}
+
+void TestApplication::newWindowsCascade() {
+    Fenetre1* first = application->NewDocument();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    Fenetre1* second = application->NewDocument();
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    const QPoint step = second->geometry().topLeft() - first->geometry().topLeft();
+    QVERIFY2(step.x() > 0 && step.y() > 0,
+             qPrintable(QStringLiteral("%1 %2").arg(step.x()).arg(step.y())));
+    const QRect screen = second->screen()->availableGeometry();
+    QVERIFY(screen.contains(second->geometry().topLeft()));
 }
 
 void TestApplication::saveChangesQuestion() {
