@@ -1,7 +1,8 @@
 // Old formulas keep their answers: every formula of the corpus, written with the evaluator as
 // it was before the functions added after sin, gives the same value bits and error flag on
-// both sheets of the corpus.
+// both sheets of the corpus, with every function known and with the sine alone.
 #include "FormulaCorpus.h"
+#include "FormulaEvaluator.h"
 
 #include <QFile>
 #include <QTest>
@@ -10,6 +11,7 @@ class TestFormulaCorpus : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void oldFormulasKeepTheirAnswers_data();
     void oldFormulasKeepTheirAnswers();
 
 private:
@@ -43,15 +45,25 @@ void TestFormulaCorpus::initTestCase() {
     QVERIFY(entries.size() > 10000);
 }
 
+void TestFormulaCorpus::oldFormulasKeepTheirAnswers_data() {
+    QTest::addColumn<bool>("allFunctions");
+    QTest::newRow("every function") << true;
+    QTest::newRow("the sine alone") << false;
+}
+
 void TestFormulaCorpus::oldFormulasKeepTheirAnswers() {
-    const CTableau narrow = formulacorpus::narrowSheet();
-    const CTableau wide = formulacorpus::wideSheet();
+    QFETCH(bool, allFunctions);
+    const FunctionSet functions = allFunctions ? FunctionSet::All : FunctionSet::SineOnly;
+    const CTableau narrowSheet = formulacorpus::narrowSheet();
+    const CTableau wideSheet = formulacorpus::wideSheet();
+    const FormulaEvaluator narrow(narrowSheet, functions);
+    const FormulaEvaluator wide(wideSheet, functions);
     QStringList differences;
     for (const Entry& entry : std::as_const(entries)) {
         bool error = false;
-        const double narrowValue = narrow.EvalExpNum(entry.formula, error);
+        const double narrowValue = narrow.evaluate(entry.formula, error);
         const QString narrowAnswer = formulacorpus::answerText(narrowValue, error);
-        const double wideValue = wide.EvalExpNum(entry.formula, error);
+        const double wideValue = wide.evaluate(entry.formula, error);
         const QString wideAnswer = formulacorpus::answerText(wideValue, error);
         if (narrowAnswer != entry.narrow || wideAnswer != entry.wide)
             differences << QStringLiteral("line %1 \"%2\": %3 | %4, recorded %5 | %6")
