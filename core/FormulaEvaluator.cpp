@@ -478,12 +478,15 @@ double FormulaEvaluator::formula(QStringView text, Outcome& out, int depth) cons
         const QStringView written = text.sliced(plain.begin, plain.end - plain.begin);
         if (allFunctions && isPi(written))
             return std::numbers::pi;
+        // Only a cell that could not be read is named: the numbers of a reference outside the
+        // sheet stopped growing at its bounds.
+        if (reference.usable() && reference.rowRead() >= 1)
+            return fail(out, FaultCode::CellNotReady, written.data(), written.size(),
+                        reference.rowRead(), reference.columnRead());
         return fail(out,
-                    reference.outside() || (reference.usable() && reference.rowRead() < 1)
-                        ? FaultCode::ReferenceOutside
-                    : reference.usable() ? FaultCode::CellNotReady
-                                         : FaultCode::NotAnOperand,
-                    written.data(), written.size(), reference.rowRead(), reference.columnRead());
+                    reference.outside() || reference.usable() ? FaultCode::ReferenceOutside
+                                                              : FaultCode::NotAnOperand,
+                    written.data(), written.size());
     }
     if (plain.number.isShort())
         return plain.number.value();
@@ -547,9 +550,10 @@ double FormulaEvaluator::reference(QStringView token, Outcome& out) const {
             source.LectureCellule(reader.rowRead(), reader.columnRead(), unreadable);
         if (!unreadable)
             return value;
-        return fail(out,
-                    reader.rowRead() < 1 ? FaultCode::ReferenceOutside : FaultCode::CellNotReady,
-                    token.data(), token.size(), reader.rowRead(), reader.columnRead());
+        if (reader.rowRead() < 1)
+            return fail(out, FaultCode::ReferenceOutside, token.data(), token.size());
+        return fail(out, FaultCode::CellNotReady, token.data(), token.size(), reader.rowRead(),
+                    reader.columnRead());
     }
     if (allFunctions && isPi(token))
         return std::numbers::pi;
