@@ -2,6 +2,7 @@
 
 #include "CCellule.h"
 #include "CTableau.h"
+#include "Recalculation.h"
 #include "TextConstants.h"
 
 #include <QStringList>
@@ -12,8 +13,8 @@ namespace {
 // A circle longer than this is named by its first cells and an ellipsis.
 constexpr int kNamedOnACircle = 24;
 
-// The cells of the circle that a Circle fault of the cell starts, in the order each reads
-// the next, back to that cell: "A1 → B1 → C1 → A1".
+// The cells of the circle that the cell is on, from the cell in the order each reads the
+// next and back to it: "A1 → B1 → C1 → A1".
 QString circleFrom(const CTableau& sheet, const CCellule& cell, const FormulaFault& fault) {
     QStringList names;
     FormulaFault step = fault;
@@ -24,12 +25,9 @@ QString circleFrom(const CTableau& sheet, const CCellule& cell, const FormulaFau
             names.prepend(names.back());
             return names.join(QStringLiteral(" \u2192 "));
         }
-        const FormulaFault next = read ? read->GetFault(0) : FormulaFault{};
-        if (next.code != FaultCode::Circle)
-            break;
-        step = next;
+        step = read ? read->GetFault(0) : FormulaFault{};
     }
-    // The circle has changed since, or is too long to name whole.
+    // Too long to name whole.
     names << QStringLiteral("\u2026");
     return names.join(QStringLiteral(" \u2192 "));
 }
@@ -47,7 +45,7 @@ QString cellName(std::int64_t row, std::int64_t column) {
 
 QString ofParameter(const CTableau& sheet, const CCellule& cell, std::int64_t parameter,
                     const QString& language) {
-    const FormulaFault fault = cell.GetFault(parameter);
+    const FormulaFault fault = recalculation::faultOf(sheet, cell, parameter);
     const QString formula = cell.GetText(parameter);
     const QString written = formula.mid(fault.position, fault.length).trimmed();
     // Users count characters from 1, the "=" included.
@@ -55,7 +53,6 @@ QString ofParameter(const CTableau& sheet, const CCellule& cell, std::int64_t pa
     const QString named = cellName(fault.row, fault.column);
     switch (fault.code) {
     case FaultCode::None:
-    case FaultCode::Following:
         return {};
     case FaultCode::ReferenceOutside:
         return Module1::kErrHorsFeuille(language).arg(written);

@@ -354,8 +354,11 @@ struct FormulaEvaluator::Scan {
     bool divide = false;
 };
 
-double FormulaEvaluator::fail(Outcome& out, FaultCode code, const QChar* at, qsizetype length,
-                              std::int64_t row, std::int64_t column) {
+// Out of line: the code that reads a formula stays small, and a failure is rare.
+[[gnu::cold]] [[gnu::noinline]] double FormulaEvaluator::fail(Outcome& out, FaultCode code,
+                                                              const QChar* at, qsizetype length,
+                                                              std::int64_t row,
+                                                              std::int64_t column) {
     out.error = true;
     if (out.fault) {
         constexpr qsizetype kLargest = std::numeric_limits<std::int32_t>::max();
@@ -468,25 +471,24 @@ double FormulaEvaluator::formula(QStringView text, Outcome& out, int depth) cons
         return 0.0;
     if (plain.isReference) {
         const ReferenceReader& reference = plain.reference;
+        const QChar* written = text.data() + plain.begin;
+        const std::int64_t length = plain.end - plain.begin;
         if (reference.usable()) {
-            bool unreadable = false;
-            const double value =
-                source.LectureCellule(reference.rowRead(), reference.columnRead(), unreadable);
-            if (!unreadable)
+            const std::int64_t row = reference.rowRead();
+            const std::int64_t column = reference.columnRead();
+            const double value = source.LectureCellule(row, column, out.error);
+            if (!out.error)
                 return value;
+            // Only a cell that could not be read is named: the numbers of a reference outside
+            // the sheet stopped growing at its bounds.
+            return row >= 1 ? fail(out, FaultCode::CellNotReady, written, length, row, column)
+                            : fail(out, FaultCode::ReferenceOutside, written, length);
         }
-        const QStringView written = text.sliced(plain.begin, plain.end - plain.begin);
-        if (allFunctions && isPi(written))
+        if (allFunctions && isPi(QStringView(written, length)))
             return std::numbers::pi;
-        // Only a cell that could not be read is named: the numbers of a reference outside the
-        // sheet stopped growing at its bounds.
-        if (reference.usable() && reference.rowRead() >= 1)
-            return fail(out, FaultCode::CellNotReady, written.data(), written.size(),
-                        reference.rowRead(), reference.columnRead());
         return fail(out,
-                    reference.outside() || reference.usable() ? FaultCode::ReferenceOutside
-                                                              : FaultCode::NotAnOperand,
-                    written.data(), written.size());
+                    reference.outside() ? FaultCode::ReferenceOutside : FaultCode::NotAnOperand,
+                    written, length);
     }
     if (plain.number.isShort())
         return plain.number.value();

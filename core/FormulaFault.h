@@ -9,10 +9,10 @@ enum class FaultCode : std::uint8_t {
     None = 0,
     // A reference to a position that is not in the sheet: the span is the reference.
     ReferenceOutside,
-    // The evaluator could not read the cell at (row, column); recalculation turns this into
-    // one of the three codes below once its passes are over.
+    // The evaluator could not read the cell at (row, column). This is what a cell keeps;
+    // recalculation::faultOf tells which of the three codes below it is.
     CellNotReady,
-    // The cell read at (row, column) is in error for a reason of its own.
+    // The cell read at (row, column) is in error.
     CellInError,
     // Still not calculated after the last pass: the chain of references through the cell at
     // (row, column) is longer than the passes allow, or that cell was never calculated.
@@ -28,8 +28,6 @@ enum class FaultCode : std::uint8_t {
     // A group or a call one level deeper than the evaluator allows: the position is where it
     // opens.
     TooDeep,
-    // Recalculation's mark on a cell of the chain it is following; never left behind.
-    Following,
 };
 
 struct FormulaFault {

@@ -1,7 +1,7 @@
 // There is no dependency graph: a reference to a cell not yet calculated fails, and the
-// failure asks for another pass, up to six. Once the passes are over, each cell still waiting
-// for another is told why: the cell it reads is in error, the chain is longer than the
-// passes allow, or the references go round in a circle.
+// failure asks for another pass, up to six. A formula that still waits for a cell after the
+// last pass keeps the cell it waits for; why it waits is found by following the chain when
+// someone asks, so the passes do no more than before for the cells that fail.
 #include "Recalculation.h"
 
 #include "CCellule.h"
@@ -11,7 +11,9 @@
 namespace {
 constexpr int kMaxPasses = 6;
 
-bool calculate(CCellule* content, const FormulaEvaluator& evaluator) {
+// keepFaults is false for a pass that cannot be the last one to fail: a failure then only
+// asks for another pass, whose own faults are the ones kept.
+bool calculate(CCellule* content, const FormulaEvaluator& evaluator, bool keepFaults) {
     if (!content || content->GetType() == kind::Text)
         return false;
 
@@ -25,6 +27,13 @@ bool calculate(CCellule* content, const FormulaEvaluator& evaluator) {
         const bool equalSign = text.startsWith(u'=');
         if (equalSign)
             text = text.sliced(1);
+        if (!keepFaults) {
+            bool error = false;
+            const double value = evaluator.evaluate(text, error);
+            content->SetValNum(error ? 0.0 : value, i);
+            failed = failed || error;
+            continue;
+        }
         FormulaFault fault;
         const double value = evaluator.evaluate(text, fault);
         if (fault.code != FaultCode::None) {
@@ -42,66 +51,10 @@ bool calculate(CCellule* content, const FormulaEvaluator& evaluator) {
     return failed;
 }
 
-// The fault of the number cell a fault names, when that cell is in error. A number cell has
-// one parameter; solids and texts read as 0 and never fail a reference.
-FormulaFault* faultOfCellRead(const CTableau& sheet, const FormulaFault& fault) {
-    CCellule* read = sheet.borrowCell(fault.row, fault.column);
-    if (!read || !read->bError || read->faults.empty())
-        return nullptr;
-    return &read->faults.front();
-}
-
-// Follows a waiting parameter to the cell it reads, and on while that cell waits in turn,
-// marking each fault on the way. Where the chain ends decides every fault on it: at a cell
-// not in error (calculated too late, or never), NotCalculated; at a cell in error for a
-// reason of its own, CellInError; back onto the chain, a circle: the faults from there on
-// are Circle and those before it lead into it, CellInError. Chains already settled end a
-// walk, so each fault is followed once and nothing is allocated.
-void settle(const CTableau& sheet, FormulaFault& start) {
-    FormulaFault* current = &start;
-    FaultCode outcome = FaultCode::CellInError;
-    for (;;) {
-        current->code = FaultCode::Following;
-        const CCellule* read = sheet.borrowCell(current->row, current->column);
-        if (!read || !read->bError) {
-            outcome = FaultCode::NotCalculated;
-            break;
-        }
-        FormulaFault* next = faultOfCellRead(sheet, *current);
-        if (next && next->code == FaultCode::CellNotReady) {
-            current = next;
-            continue;
-        }
-        if (next && next->code == FaultCode::Following) {
-            for (FormulaFault* onCircle = next; onCircle && onCircle->code == FaultCode::Following;
-                 onCircle = faultOfCellRead(sheet, *onCircle))
-                onCircle->code = FaultCode::Circle;
-        } else if (next && next->code == FaultCode::NotCalculated) {
-            outcome = FaultCode::NotCalculated;
-        }
-        break;
-    }
-    for (FormulaFault* onChain = &start; onChain && onChain->code == FaultCode::Following;
-         onChain = faultOfCellRead(sheet, *onChain))
-        onChain->code = outcome;
-}
-
-void settleCell(const CTableau& sheet, CCellule* content) {
-    if (!content || !content->bError)
-        return;
-    for (FormulaFault& fault : content->faults) {
-        if (fault.code == FaultCode::CellNotReady)
-            settle(sheet, fault);
-    }
-}
 } // namespace
 
 bool recalculation::calculateCell(CTableau& sheet, std::int64_t row, std::int64_t column) {
-    CCellule* content = sheet.borrowCell(row, column);
-    const bool failed = calculate(content, FormulaEvaluator(sheet));
-    if (failed)
-        settleCell(sheet, content);
-    return failed;
+    return calculate(sheet.borrowCell(row, column), FormulaEvaluator(sheet), true);
 }
 
 int recalculation::calculateSheet(CTableau& sheet) {
@@ -114,21 +67,59 @@ int recalculation::calculateSheet(CTableau& sheet) {
     while (again && passes < kMaxPasses) {
         ++passes;
         again = false;
+        // A pass before the last that fails is followed by another, and one without failure
+        // keeps nothing: only the last pass keeps why its formulas failed.
+        const bool keepFaults = passes == kMaxPasses;
         for (std::int64_t row = 1; row <= sheet.NbRangees; ++row) {
             for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column) {
-                if (calculate(sheet.borrowCell(row, column), evaluator))
+                if (calculate(sheet.borrowCell(row, column), evaluator, keepFaults))
                     again = true;
             }
         }
     }
-    // The last pass failed somewhere: every cell still in error failed in it, so its faults
-    // are fresh.
-    if (again) {
-        for (std::int64_t row = 1; row <= sheet.NbRangees; ++row)
-            for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column)
-                settleCell(sheet, sheet.borrowCell(row, column));
-    }
     sheet.bCalcul = true;
     sheet.notifyChanged();
     return passes;
+}
+
+namespace {
+// Where the chain from the cell a waiting parameter reads leads. Back to the parameter's own
+// cell: a circle. To a cell not in error: it was calculated after it was read, or never.
+// To a cell in error for a reason of its own, or into a circle the cell is not on: the cell
+// read is in error. Brent's walk finds a circle in as many steps as the chain is long,
+// without marking the cells it passes.
+FaultCode whereTheChainLeads(const CTableau& sheet, const CCellule& cell,
+                             const FormulaFault& fault) {
+    const CCellule* walker = sheet.borrowCell(fault.row, fault.column);
+    const CCellule* standing = walker;
+    std::int64_t stride = 1;
+    std::int64_t steps = 0;
+    for (;;) {
+        if (walker == &cell)
+            return FaultCode::Circle;
+        if (!walker || !walker->bError)
+            return FaultCode::NotCalculated;
+        // A number cell has one parameter; solids and texts never fail a reference.
+        const FormulaFault waits = walker->GetFault(0);
+        if (waits.code != FaultCode::CellNotReady)
+            return FaultCode::CellInError;
+        if (steps == stride) {
+            standing = walker;
+            stride *= 2;
+            steps = 0;
+        }
+        walker = sheet.borrowCell(waits.row, waits.column);
+        ++steps;
+        if (walker && walker == standing)
+            return FaultCode::CellInError;
+    }
+}
+} // namespace
+
+FormulaFault recalculation::faultOf(const CTableau& sheet, const CCellule& cell,
+                                    std::int64_t parameter) {
+    FormulaFault fault = cell.GetFault(parameter);
+    if (fault.code == FaultCode::CellNotReady)
+        fault.code = whereTheChainLeads(sheet, cell, fault);
+    return fault;
 }

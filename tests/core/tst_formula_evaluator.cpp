@@ -145,7 +145,7 @@ void TestFormulaEvaluator::faults() {
     QFETCH(qint64, column);
     const Grid grid(3, 3, QStringList{"3:3"});
     FormulaFault fault;
-    fault.code = FaultCode::Following; // whatever it held is replaced
+    fault.code = FaultCode::TooDeep; // whatever it held is replaced
     FormulaEvaluator(grid).evaluate(formula, fault);
     QCOMPARE(int(fault.code), code);
     bool error = false;

@@ -5,6 +5,7 @@
 #include "CTableau.h"
 #include "CellFactory.h"
 #include "FaultText.h"
+#include "Recalculation.h"
 
 #include <QTest>
 
@@ -361,7 +362,7 @@ void TestRecalculation::reasons() {
     const auto [row, column] = position(examined);
     const auto cell = sheet.cell(row, column);
     QVERIFY(cell->bError);
-    QCOMPARE(int(cell->GetFault(0).code), code);
+    QCOMPARE(int(recalculation::faultOf(sheet, *cell, 0).code), code);
     QCOMPARE(faulttext::ofParameter(sheet, *cell, 0, english), reason);
     QCOMPARE(faulttext::ofCell(sheet, *cell, english), reason);
 }
@@ -394,9 +395,10 @@ void TestRecalculation::cellCalculatedAloneNamesTheCellNotCalculated() {
     typed(sheet, 1, 1, "=2");
     auto b1 = typed(sheet, 1, 2, "=A1*3");
     QVERIFY(sheet.CalculCell(1, 2));
-    QCOMPARE(int(b1->GetFault(0).code), int(FaultCode::NotCalculated));
-    QCOMPARE(b1->GetFault(0).row, 1);
-    QCOMPARE(b1->GetFault(0).column, 1);
+    const FormulaFault fault = recalculation::faultOf(sheet, *b1, 0);
+    QCOMPARE(int(fault.code), int(FaultCode::NotCalculated));
+    QCOMPARE(fault.row, 1);
+    QCOMPARE(fault.column, 1);
     QVERIFY(!sheet.CalculCell(1, 1));
     QVERIFY(!sheet.CalculCell(1, 2));
     QCOMPARE(int(b1->GetFault(0).code), int(FaultCode::None));
