@@ -1,7 +1,9 @@
 // Speed of the formula evaluator and of whole-sheet recalculation, the heap allocations of
-// an evaluation, and the memory a full sheet of number cells takes.
+// an evaluation (none, whether it succeeds or fails and keeps why), and the memory a full
+// sheet of number cells takes.
 #include "CCelNum.h"
 #include "CTableau.h"
+#include "FormulaEvaluator.h"
 
 #include <QString>
 #include <array>
@@ -72,8 +74,10 @@ void putCalculated(CTableau& sheet, std::int64_t row, std::int64_t column, doubl
     sheet.setCell(row, column, cell);
 }
 
-const std::array<QString, 7>& corpus() {
-    static const std::array<QString, 7> formulas = {
+// The first seven rows are those of the corpus before the functions other than sin existed:
+// BM_EvalExpNum_Corpus/7 compares with the figures of that time.
+const std::array<QString, 8>& corpus() {
+    static const std::array<QString, 8> formulas = {
         QStringLiteral("2+3*4"),
         QStringLiteral("(1+2)*3"),
         QStringLiteral("A1*2+B3/4"),
@@ -81,6 +85,7 @@ const std::array<QString, 7>& corpus() {
         QStringLiteral("1.5*(2.25-0.5)/3"),
         QStringLiteral("AA10*(A1-B3)+2"),
         QStringLiteral("-(A1+B1)*sin(30)"),
+        QStringLiteral("sqrt(A1*A1+B3*B3)*cos(60)+round(B1/2)"),
     };
     return formulas;
 }
@@ -102,23 +107,26 @@ void reportAllocations(benchmark::State& state, long long allocations, double fo
 
 void BM_EvalExpNum_Corpus(benchmark::State& state) {
     const CTableau sheet = corpusSheet();
+    const auto rows = static_cast<std::size_t>(state.range(0));
     const auto& formulas = corpus();
     bool error = false;
     const long long before = allocationCount.load();
     for (auto _ : state) {
-        for (const QString& formula : formulas) {
-            double value = sheet.EvalExpNum(formula, error);
+        for (std::size_t i = 0; i < rows; ++i) {
+            double value = sheet.EvalExpNum(formulas[i], error);
             benchmark::DoNotOptimize(value);
             benchmark::DoNotOptimize(error);
         }
     }
     const long long allocations = allocationCount.load() - before;
-    const double evaluated = static_cast<double>(state.iterations()) * formulas.size();
+    if (KUBRANE_COUNTS_ALLOCATIONS && allocations != 0)
+        state.SkipWithError("an evaluation allocated");
+    const double evaluated = static_cast<double>(state.iterations()) * rows;
     state.counters["per_formula"] =
         benchmark::Counter(evaluated, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     reportAllocations(state, allocations, evaluated);
 }
-BENCHMARK(BM_EvalExpNum_Corpus);
+BENCHMARK(BM_EvalExpNum_Corpus)->Arg(7)->Arg(8);
 
 void BM_EvalExpNum_Each(benchmark::State& state) {
     const CTableau sheet = corpusSheet();
@@ -134,12 +142,39 @@ void BM_EvalExpNum_Each(benchmark::State& state) {
     const long long allocations = allocationCount.load() - before;
     if (error)
         state.SkipWithError("the formula failed");
-    const bool groupsOrCalls = formula.contains(u'(');
-    if (KUBRANE_COUNTS_ALLOCATIONS && !groupsOrCalls && allocations != 0)
-        state.SkipWithError("a formula without groups or calls allocated");
+    if (KUBRANE_COUNTS_ALLOCATIONS && allocations != 0)
+        state.SkipWithError("the formula allocated");
     reportAllocations(state, allocations, static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_EvalExpNum_Each)->DenseRange(0, 6);
+BENCHMARK(BM_EvalExpNum_Each)->DenseRange(0, 7);
+
+// Failing formulas, each reason kept as recalculation keeps it: still nothing allocated.
+void BM_EvaluateKeepingTheFault(benchmark::State& state) {
+    CTableau sheet = corpusSheet();
+    sheet.setCell(2, 1, std::make_shared<CCelNum>()); // A2, never calculated
+    static const std::array<QString, 6> failing = {
+        QStringLiteral("A1+AY1*2"), QStringLiteral("A1+A2"), QStringLiteral("2*(1+$5)"),
+        QStringLiteral("(1+2))"),   QStringLiteral("(2)3"),  QStringLiteral("sqrt(4)+sinx(3)"),
+    };
+    const FormulaEvaluator evaluator(sheet);
+    FormulaFault fault;
+    long long failed = 0;
+    const long long before = allocationCount.load();
+    for (auto _ : state) {
+        for (const QString& formula : failing) {
+            double value = evaluator.evaluate(formula, fault);
+            benchmark::DoNotOptimize(value);
+            failed += fault.code != FaultCode::None;
+        }
+    }
+    const long long allocations = allocationCount.load() - before;
+    if (failed != static_cast<long long>(state.iterations() * failing.size()))
+        state.SkipWithError("a formula meant to fail did not");
+    if (KUBRANE_COUNTS_ALLOCATIONS && allocations != 0)
+        state.SkipWithError("an evaluation that failed allocated");
+    reportAllocations(state, allocations, static_cast<double>(state.iterations()) * failing.size());
+}
+BENCHMARK(BM_EvaluateKeepingTheFault);
 
 // (a) column A holds 1 and every other cell its left neighbour + 1: one pass.
 // (b) column AX holds 1 and every other cell its right neighbour + 1: six passes, the

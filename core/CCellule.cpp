@@ -22,6 +22,7 @@ void CCellule::SetTEXT(const QString& text, std::int64_t i) {
         Text[i] = text;
     bCalcul = false;
     bError = false;
+    faults.clear();
 }
 
 QString CCellule::GetText(std::int64_t i) const {
@@ -35,6 +36,19 @@ double CCellule::GetValNum(std::int64_t i) const {
 void CCellule::SetValNum(double x, std::int64_t i) {
     if (holds(static_cast<qsizetype>(ValNum.size()), i))
         ValNum[i] = x;
+}
+
+FormulaFault CCellule::GetFault(std::int64_t i) const {
+    return holds(static_cast<qsizetype>(faults.size()), i) ? faults[i] : FormulaFault{};
+}
+
+void CCellule::SetFault(const FormulaFault& fault, std::int64_t i) {
+    if (!holds(static_cast<qsizetype>(ValNum.size()), i))
+        return;
+    // Sized on the first failure only: the vector keeps its room when it is cleared.
+    if (faults.size() < ValNum.size())
+        faults.resize(ValNum.size());
+    faults[i] = fault;
 }
 
 void CCellule::Draw3D(GlSink&, std::int64_t, std::int64_t) const {}

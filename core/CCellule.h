@@ -3,6 +3,8 @@
 // the drawing and extent operations they override.
 #pragma once
 
+#include "FormulaFault.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -53,13 +55,17 @@ public:
     double kBlue = 0.72;
     double kGreen = 0.97;
     bool bAffTrait = false;
+    // Why each parameter failed at the last calculation, by parameter index. Empty while none
+    // has failed, so a cell that never fails carries no more than an empty vector; never
+    // written to a document.
+    std::vector<FormulaFault> faults;
 
     // Draws the cell's glyph into its rectangle of the grid. The base draws nothing.
     virtual void Draw(QPainter& g, std::int64_t left, std::int64_t top, std::int64_t right,
                       std::int64_t bottom) const;
     virtual QString GetNom() const;
     virtual void SetNom(const QString& text);
-    // Changing a formula makes the cell not calculated and clears its error.
+    // Changing a formula makes the cell not calculated and clears its error and its faults.
     // An index outside the parameter arrays is ignored.
     virtual void SetTEXT(const QString& text, std::int64_t i);
     // Outside the parameter arrays: an empty text.
@@ -68,6 +74,10 @@ public:
     virtual double GetValNum(std::int64_t i) const;
     // The flags are left as they are. An index outside the arrays is ignored.
     virtual void SetValNum(double x, std::int64_t i);
+    // The fault of a parameter; code None when it did not fail or i is outside the arrays.
+    FormulaFault GetFault(std::int64_t i) const;
+    // An index outside the parameter arrays is ignored.
+    void SetFault(const FormulaFault& fault, std::int64_t i);
     // Emits the cell's solid; contour and surface are the sheet's display options, each
     // switching its part on only when exactly 1. The base, for value cells, emits nothing.
     virtual void Draw3D(GlSink& gl, std::int64_t contour, std::int64_t surface) const;

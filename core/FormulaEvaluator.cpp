@@ -1,5 +1,7 @@
 // A single left-to-right scan: an operand step, then an operator step, until the end of the
-// text. Groups and calls are views into the formula and are evaluated recursively.
+// text. Groups and calls are views into the formula and are evaluated recursively. A failure
+// is recorded where it is found, as a code and a span of the formula, and nothing is done on
+// the way of a formula that does not fail to prepare for one that does.
 #include "FormulaEvaluator.h"
 
 #include "CellValueSource.h"
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string_view>
 
 namespace {
 // Groups and calls nested deeper than this are an error, so that no formula, however
@@ -50,11 +53,173 @@ private:
     bool separatorSeen = false;
 };
 
-// Angles are degrees everywhere in this program, the sine's argument included.
+// Angles are degrees everywhere in this program: the arguments of sin, cos and tan, and
+// what asin, acos and atan give.
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
-bool isChar(QStringView text, qsizetype p, char16_t wanted) {
-    return p < text.size() && text[p].unicode() == wanted;
+enum class Function : std::uint8_t {
+    None,
+    Sin,
+    Cos,
+    Tan,
+    Asin,
+    Acos,
+    Atan,
+    Sqrt,
+    Abs,
+    Exp,
+    Ln,
+    Log,
+    Round,
+    Floor,
+    Ceil,
+};
+
+// A name of two to five ASCII letters in one integer, lower case, its first letter highest,
+// so that a name is matched by one comparison whatever its letter case.
+constexpr std::uint64_t packedName(std::string_view name) {
+    std::uint64_t key = 0;
+    for (const char c : name)
+        key = key << 8 | static_cast<unsigned char>(c | 0x20);
+    return key;
+}
+
+// letters holds ASCII letters only. Before the other functions existed only the sine had a
+// name; with SineOnly every other name is letters like any others.
+Function functionNamed(QStringView letters, bool allFunctions) {
+    if (letters.size() < 2 || letters.size() > 5)
+        return Function::None;
+    std::uint64_t key = 0;
+    for (const QChar c : letters)
+        key = key << 8 | (c.unicode() | 0x20);
+    if (key == packedName("sin"))
+        return Function::Sin;
+    if (!allFunctions)
+        return Function::None;
+    switch (key) {
+    case packedName("cos"):
+        return Function::Cos;
+    case packedName("tan"):
+        return Function::Tan;
+    case packedName("asin"):
+        return Function::Asin;
+    case packedName("acos"):
+        return Function::Acos;
+    case packedName("atan"):
+        return Function::Atan;
+    case packedName("sqrt"):
+        return Function::Sqrt;
+    case packedName("abs"):
+        return Function::Abs;
+    case packedName("exp"):
+        return Function::Exp;
+    case packedName("ln"):
+        return Function::Ln;
+    case packedName("log"):
+        return Function::Log;
+    case packedName("round"):
+        return Function::Round;
+    case packedName("floor"):
+        return Function::Floor;
+    case packedName("ceil"):
+        return Function::Ceil;
+    default:
+        return Function::None;
+    }
+}
+
+// Out of the way of the operand step: a call is rare next to numbers and references. Domain
+// errors are the C library's: sqrt(-1) and ln(-1) are not numbers, ln(0) is an infinity.
+[[gnu::noinline]] double apply(Function function, double x) {
+    switch (function) {
+    case Function::Sin:
+        return std::sin(x * kRadiansPerDegree);
+    case Function::Cos:
+        return std::cos(x * kRadiansPerDegree);
+    case Function::Tan:
+        return std::tan(x * kRadiansPerDegree);
+    case Function::Asin:
+        return std::asin(x) * kDegreesPerRadian;
+    case Function::Acos:
+        return std::acos(x) * kDegreesPerRadian;
+    case Function::Atan:
+        return std::atan(x) * kDegreesPerRadian;
+    case Function::Sqrt:
+        return std::sqrt(x);
+    case Function::Abs:
+        return std::fabs(x);
+    case Function::Exp:
+        return std::exp(x);
+    case Function::Ln:
+        return std::log(x);
+    case Function::Log:
+        return std::log10(x);
+    case Function::Round:
+        return std::round(x); // halves away from zero
+    case Function::Floor:
+        return std::floor(x);
+    case Function::Ceil:
+        return std::ceil(x);
+    case Function::None:
+        break;
+    }
+    return x;
+}
+
+inline bool isLetter(QChar c) {
+    return Module1::Caractere(c);
+}
+
+// The position of the "(" that follows the end of a name, spaces allowed between; -1 when
+// something else comes first.
+qsizetype openingAfter(QStringView text, qsizetype p) {
+    while (p < text.size() && text[p] == u' ')
+        ++p;
+    return p < text.size() && text[p] == u'(' ? p : -1;
+}
+
+// The function whose name is the whole run of letters just before the "(" at p, spaces
+// allowed between: "cos (" and "2cos(" call cos, "xcos(" and "co s(" do not.
+Function functionBefore(QStringView text, qsizetype p) {
+    while (p > 0 && text[p - 1] == u' ')
+        --p;
+    const qsizetype end = p;
+    while (p > 0 && end - p <= 5 && isLetter(text[p - 1]))
+        --p;
+    return end - p >= 2 ? functionNamed(text.sliced(p, end - p), true) : Function::None;
+}
+
+// With p on the "s" of "sin": whether that "sin" ends the name "asin" followed by its "(".
+// Any other run of letters holding "sin" keeps the sine found inside it.
+bool isArcsineCall(QStringView text, qsizetype p) {
+    return p >= 1 && (text[p - 1].unicode() | 0x20) == u'a' && (p < 2 || !isLetter(text[p - 2])) &&
+           (p + 3 >= text.size() || !isLetter(text[p + 3])) && openingAfter(text, p + 3) >= 0;
+}
+
+// An operand that, spaces dropped, is the two letters of pi in any case.
+bool isPi(QStringView operand) {
+    int matched = 0;
+    for (const QChar c : operand) {
+        if (c == u' ')
+            continue;
+        const char16_t lower = c.unicode() | 0x20;
+        if (matched >= 2 || lower != (matched == 0 ? u'p' : u'i'))
+            return false;
+        ++matched;
+    }
+    return matched == 2;
+}
+
+// How much of a failed call names it: up to its "(" or the first symbol.
+qsizetype nameLength(QStringView call) {
+    qsizetype p = 0;
+    while (p < call.size() && call[p] != u'(' && call[p] != u')' && call[p] != u'+' &&
+           call[p] != u'-' && call[p] != u'*' && call[p] != u'/')
+        ++p;
+    while (p > 0 && call[p - 1] == u' ')
+        --p;
+    return p;
 }
 
 // The characters that end or shape an operand: " ", "(", ")", "*", "+", "-", "/".
@@ -128,6 +293,10 @@ public:
     bool usable() const {
         return wellFormed && digitSeen && row <= lastRow && column <= lastColumn;
     }
+    // Written as a reference, but past the sheet's last row or column.
+    bool outside() const {
+        return wellFormed && digitSeen && (row > lastRow || column > lastColumn);
+    }
     std::int64_t rowRead() const { return row; }
     std::int64_t columnRead() const { return column; }
 
@@ -140,17 +309,10 @@ private:
     bool wellFormed = true;
 };
 
-// The nearest thing to an exception here: the error flag set, and a value nobody reads.
-double failed(bool& error) {
-    error = true;
-    return 0.0;
-}
-
 // A plain operand: the run of characters from its first to its last, spaces included (they
 // are skipped when it is read). References and numbers of up to 15 digits, the most common
 // operands, are read as the run is scanned; longer numbers are read from the run at the end.
-class PlainOperand {
-public:
+struct PlainOperand {
     PlainOperand(const std::int64_t& lastRow, const std::int64_t& lastColumn)
         : reference(lastRow, lastColumn) {}
 
@@ -167,21 +329,8 @@ public:
         end = position + 1;
     }
 
-    // Nothing gathered (an operator or the end came first) reads 0.
-    double read(QStringView text, const CellValueSource& source, bool& error) const {
-        if (begin < 0)
-            return 0.0;
-        if (isReference)
-            return reference.usable()
-                       ? source.LectureCellule(reference.rowRead(), reference.columnRead(), error)
-                       : failed(error);
-        if (number.isShort())
-            return number.value();
-        double value = 0.0;
-        return Module1::readFloat(text.sliced(begin, end - begin), value) ? value : failed(error);
-    }
+    bool empty() const { return begin < 0; }
 
-private:
     std::int64_t begin = -1;
     std::int64_t end = -1;
     bool isReference = false;
@@ -205,6 +354,25 @@ struct FormulaEvaluator::Scan {
     bool divide = false;
 };
 
+// Out of line: the code that reads a formula stays small, and a failure is rare.
+[[gnu::cold]] [[gnu::noinline]] double FormulaEvaluator::fail(Outcome& out, FaultCode code,
+                                                              const QChar* at, qsizetype length,
+                                                              std::int64_t row,
+                                                              std::int64_t column) {
+    out.error = true;
+    if (out.fault) {
+        constexpr qsizetype kLargest = std::numeric_limits<std::int32_t>::max();
+        const qsizetype position = at && out.base ? at - out.base : 0;
+        out.fault->code = code;
+        out.fault->position =
+            static_cast<std::int32_t>(std::clamp<qsizetype>(position, 0, kLargest));
+        out.fault->length = static_cast<std::int32_t>(std::clamp<qsizetype>(length, 0, kLargest));
+        out.fault->row = row;
+        out.fault->column = column;
+    }
+    return 0.0;
+}
+
 QStringView FormulaEvaluator::groupAt(QStringView text, std::int64_t& position) {
     return readBalanced(text, position, 1);
 }
@@ -214,25 +382,28 @@ QStringView FormulaEvaluator::callAt(QStringView text, std::int64_t& position) {
 }
 
 double FormulaEvaluator::evaluateCall(QStringView call, bool& error) const {
-    return this->call(call, error, 1);
+    Outcome out{false, call.data(), nullptr};
+    const double value = this->call(call, out, 1);
+    error = out.error;
+    return value;
 }
 
-double FormulaEvaluator::formula(QStringView text, bool& error, int depth) const {
-    error = false;
+double FormulaEvaluator::formula(QStringView text, Outcome& out, int depth) const {
+    out.error = false;
     Scan scan(text);
     do {
-        const double value = operand(scan, error, depth);
-        if (error)
+        const double value = operand(scan, out, depth);
+        if (out.error)
             return 0.0;
         // Division multiplies by pow(value, -1): 1/0 is an infinity, 0/0 not a number.
         scan.term = scan.sign * scan.term * (scan.divide ? std::pow(value, -1.0) : value);
-    } while (nextOperator(scan, error));
-    return error ? 0.0 : scan.sum;
+    } while (nextOperator(scan, out));
+    return out.error ? 0.0 : scan.sum;
 }
 
 // Kept inline: the scan's state then stays in registers across the operands of a formula,
 // as it would in one long function.
-[[gnu::always_inline]] inline double FormulaEvaluator::operand(Scan& scan, bool& error,
+[[gnu::always_inline]] inline double FormulaEvaluator::operand(Scan& scan, Outcome& out,
                                                                int depth) const {
     PlainOperand plain(lastRow, lastColumn);
     const QStringView text = scan.text;
@@ -244,22 +415,42 @@ double FormulaEvaluator::formula(QStringView text, bool& error, int depth) const
         const bool digit = c >= u'0' && c <= u'9';
         const bool isCall = !digit && (c | 0x20) == u's' && startsWithSin(text, p);
         // A group or a call replaces whatever the operand had gathered before it, so 2(3)
-        // is 3.
+        // is 3 and 2sin(30) is sin(30).
         if (digit || (!isCall && !isScannerSymbol(c))) {
             plain.add(c, p);
             ++p;
             scan.atStart = false;
         } else if (isCall) {
             scan.atStart = false;
+            if (allFunctions && isArcsineCall(text, p)) {
+                const qsizetype name = p - 1;
+                p = openingAfter(text, p + 3) + 1;
+                const QStringView inner = readBalanced(text, p, 1);
+                if (depth >= kMaxNesting)
+                    return fail(out, FaultCode::TooDeep, text.data() + name, 4);
+                const double argument = formula(inner, out, depth + 1);
+                return out.error ? 0.0 : apply(Function::Asin, argument);
+            }
+            const qsizetype name = p;
             const QStringView inner = readBalanced(text, p, 0);
-            return depth >= kMaxNesting ? failed(error) : call(inner, error, depth + 1);
+            return depth >= kMaxNesting ? fail(out, FaultCode::TooDeep, text.data() + name, 3)
+                                        : call(inner, out, depth + 1);
         } else if (c == u'(') {
             scan.atStart = false;
+            // Letters before the "(" are a call only when they are a function's whole name;
+            // any other letters only open a group, as they always did.
+            const Function function = allFunctions ? functionBefore(text, p) : Function::None;
+            const qsizetype opening = p;
             ++p;
             const QStringView inner = readBalanced(text, p, 1);
-            return depth >= kMaxNesting ? failed(error) : formula(inner, error, depth + 1);
+            if (depth >= kMaxNesting)
+                return fail(out, FaultCode::TooDeep, text.data() + opening, 1);
+            const double value = formula(inner, out, depth + 1);
+            if (function == Function::None || out.error)
+                return value;
+            return apply(function, value);
         } else if (c == u')') {
-            return failed(error);
+            return fail(out, FaultCode::UnexpectedClose, text.data() + p, 1);
         } else if (c == u' ') {
             ++p;
         } else if (scan.atStart && (c == u'-' || c == u'+')) {
@@ -275,10 +466,40 @@ double FormulaEvaluator::formula(QStringView text, bool& error, int depth) const
     // Once the first operand has been read, empty or a call included, no sign is taken any
     // more: 2*-3 and sin(30)*-2 both end an empty operand at the "-".
     scan.atStart = false;
-    return plain.read(text, source, error);
+    // Nothing gathered (an operator or the end came first) reads 0.
+    if (plain.empty())
+        return 0.0;
+    if (plain.isReference) {
+        const ReferenceReader& reference = plain.reference;
+        const QChar* written = text.data() + plain.begin;
+        const std::int64_t length = plain.end - plain.begin;
+        if (reference.usable()) {
+            const std::int64_t row = reference.rowRead();
+            const std::int64_t column = reference.columnRead();
+            const double value = source.LectureCellule(row, column, out.error);
+            if (!out.error)
+                return value;
+            // Only a cell that could not be read is named: the numbers of a reference outside
+            // the sheet stopped growing at its bounds.
+            return row >= 1 ? fail(out, FaultCode::CellNotReady, written, length, row, column)
+                            : fail(out, FaultCode::ReferenceOutside, written, length);
+        }
+        if (allFunctions && isPi(QStringView(written, length)))
+            return std::numbers::pi;
+        return fail(out,
+                    reference.outside() ? FaultCode::ReferenceOutside : FaultCode::NotAnOperand,
+                    written, length);
+    }
+    if (plain.number.isShort())
+        return plain.number.value();
+    const QStringView written = text.sliced(plain.begin, plain.end - plain.begin);
+    double value = 0.0;
+    return Module1::readFloat(written, value)
+               ? value
+               : fail(out, FaultCode::NotAnOperand, written.data(), written.size());
 }
 
-inline bool FormulaEvaluator::nextOperator(Scan& scan, bool& error) {
+inline bool FormulaEvaluator::nextOperator(Scan& scan, Outcome& out) {
     const std::int64_t end = scan.text.size();
     while (scan.position < end) {
         const char16_t c = scan.text[scan.position].unicode();
@@ -298,7 +519,8 @@ inline bool FormulaEvaluator::nextOperator(Scan& scan, bool& error) {
             return true;
         }
         // Only a group or a call can be followed by something else: (2)3, (2)(3).
-        error = true;
+        fail(out, c == u')' ? FaultCode::UnexpectedClose : FaultCode::MisplacedCharacter,
+             scan.text.data() + scan.position - 1, 1);
         return false;
     }
     scan.sum += scan.term;
@@ -306,41 +528,54 @@ inline bool FormulaEvaluator::nextOperator(Scan& scan, bool& error) {
 }
 
 double FormulaEvaluator::evaluateOperand(QStringView token, bool& error) const {
-    error = false;
+    Outcome out{false, token.data(), nullptr};
     while (!token.isEmpty() && token.front() == u' ')
         token = token.sliced(1);
-    if (Module1::Caractere(token))
-        return reference(token, error);
     double value = 0.0;
-    if (!Module1::readFloat(token, value))
-        return failed(error);
+    if (Module1::Caractere(token))
+        value = reference(token, out);
+    else if (!Module1::readFloat(token, value))
+        value = fail(out, FaultCode::NotAnOperand, token.data(), token.size());
+    error = out.error;
     return value;
 }
 
-double FormulaEvaluator::reference(QStringView token, bool& error) const {
+double FormulaEvaluator::reference(QStringView token, Outcome& out) const {
     ReferenceReader reader(lastRow, lastColumn);
     for (const QChar c : token) {
         if (c != u' ')
             reader.add(c.unicode());
     }
-    if (!reader.usable())
-        return failed(error);
-    return source.LectureCellule(reader.rowRead(), reader.columnRead(), error);
+    if (reader.usable()) {
+        bool unreadable = false;
+        const double value =
+            source.LectureCellule(reader.rowRead(), reader.columnRead(), unreadable);
+        if (!unreadable)
+            return value;
+        if (reader.rowRead() < 1)
+            return fail(out, FaultCode::ReferenceOutside, token.data(), token.size());
+        return fail(out, FaultCode::CellNotReady, token.data(), token.size(), reader.rowRead(),
+                    reader.columnRead());
+    }
+    if (allFunctions && isPi(token))
+        return std::numbers::pi;
+    return fail(out, reader.outside() ? FaultCode::ReferenceOutside : FaultCode::NotAnOperand,
+                token.data(), token.size());
 }
 
-double FormulaEvaluator::call(QStringView call, bool& error, int depth) const {
-    // The only function is the sine, in degrees. Between its name and the "(" only spaces
-    // may stand; a call without "(" (sin, sin30) is an error.
-    error = false;
-    if (call.isEmpty() || !startsWithSin(call, 0))
-        return failed(error);
-    qsizetype p = 3;
-    while (isChar(call, p, u' '))
+double FormulaEvaluator::call(QStringView call, Outcome& out, int depth) const {
+    // Between a function's name and its "(" only spaces may stand; a call without "(" (sin,
+    // sin30) or with a name no function has (sinx) is an error.
+    out.error = false;
+    qsizetype p = 0;
+    while (p < call.size() && isLetter(call[p]))
         ++p;
-    if (!isChar(call, p, u'('))
-        return failed(error);
-    const double degrees = formula(call.sliced(p + 1), error, depth);
-    if (error)
+    const Function function = functionNamed(call.first(p), allFunctions);
+    const qsizetype opening = openingAfter(call, p);
+    if (function == Function::None || opening < 0)
+        return fail(out, FaultCode::NotAnOperand, call.data(), nameLength(call));
+    const double argument = formula(call.sliced(opening + 1), out, depth);
+    if (out.error)
         return 0.0;
-    return std::sin(degrees * kRadiansPerDegree);
+    return apply(function, argument);
 }

@@ -13,7 +13,8 @@ namespace texttables {
 
 // The French base table, then the table of the user's language on top when there is one.
 void installForUserLanguage();
-// The French base table alone (it holds the menu texts that have no default in the program).
+// The French base table alone: the menu texts that have no default in the program, and the
+// reasons a formula fails, so that they have an entry in both tables.
 bool installBase();
 // The table of a language ("en") on top of those installed; false when there is none.
 bool installLanguage(const QString& language);

@@ -96,6 +96,42 @@
         <translation>error</translation>
     </message>
     <message>
+        <source>kErrHorsFeuille</source>
+        <translation>The reference %1 is outside the sheet.</translation>
+    </message>
+    <message>
+        <source>kErrCelluleEnErreur</source>
+        <translation>This formula reads %1, which is in error.</translation>
+    </message>
+    <message>
+        <source>kErrNonCalculee</source>
+        <translation>Still not calculated after the last pass: %1, which this formula reads, was not calculated in time (a chain of references longer than the passes allow). Calculate again.</translation>
+    </message>
+    <message>
+        <source>kErrCercle</source>
+        <translation>Circle of references: %1.</translation>
+    </message>
+    <message>
+        <source>kErrOperande</source>
+        <translation>“%1” is neither a number nor a reference.</translation>
+    </message>
+    <message>
+        <source>kErrParenthese</source>
+        <translation>Unexpected “)” at character %1.</translation>
+    </message>
+    <message>
+        <source>kErrCaractere</source>
+        <translation>The character “%1” has no place here, at character %2.</translation>
+    </message>
+    <message>
+        <source>kErrImbrication</source>
+        <translation>Groups nested too deeply (more than 256 levels) at character %1.</translation>
+    </message>
+    <message>
+        <source>kErrInconnue</source>
+        <translation>No reason known: calculate again (Ctrl+K).</translation>
+    </message>
+    <message>
         <source>AproposDescription</source>
         <translation>A program for drawing simple parametric shapes.</translation>
     </message>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Module1</name>
+    <message>
+        <source>kErrHorsFeuille</source>
+        <translation>La référence %1 est en dehors de la feuille.</translation>
+    </message>
+    <message>
+        <source>kErrCelluleEnErreur</source>
+        <translation>Cette formule lit %1, qui est en erreur.</translation>
+    </message>
+    <message>
+        <source>kErrNonCalculee</source>
+        <translation>Toujours pas calculée après le dernier passage : %1, que cette formule lit, ne l'était pas à temps (une chaîne de références plus longue que les passages ne le permettent). Recalculez.</translation>
+    </message>
+    <message>
+        <source>kErrCercle</source>
+        <translation>Cercle de références : %1.</translation>
+    </message>
+    <message>
+        <source>kErrOperande</source>
+        <translation>« %1 » n'est ni un nombre ni une référence.</translation>
+    </message>
+    <message>
+        <source>kErrParenthese</source>
+        <translation>Parenthèse fermante « ) » inattendue, caractère %1.</translation>
+    </message>
+    <message>
+        <source>kErrCaractere</source>
+        <translation>Le caractère « %1 » n'a pas sa place ici, caractère %2.</translation>
+    </message>
+    <message>
+        <source>kErrImbrication</source>
+        <translation>Parenthèses imbriquées trop profondément (plus de 256 niveaux), caractère %1.</translation>
+    </message>
+    <message>
+        <source>kErrInconnue</source>
+        <translation>Raison inconnue : recalculez (Ctrl+K).</translation>
+    </message>
+</context>
+<context>
     <name>mMenu</name>
     <message>
         <source>mRetablir</source>

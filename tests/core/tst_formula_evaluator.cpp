@@ -1,6 +1,7 @@
 // The evaluator over a grid that is not a sheet: it asks the grid for the positions its
 // references name, in the order they come, takes the grid's size as the bounds of a
-// reference, and stops at the first position the grid cannot read.
+// reference, stops at the first position the grid cannot read, and says where and why a
+// formula failed.
 #include "CellValueSource.h"
 #include "FormulaEvaluator.h"
 
@@ -41,6 +42,8 @@ class TestFormulaEvaluator : public QObject {
 private slots:
     void readsThroughTheSource_data();
     void readsThroughTheSource();
+    void faults_data();
+    void faults();
 };
 
 void TestFormulaEvaluator::readsThroughTheSource_data() {
@@ -92,6 +95,68 @@ void TestFormulaEvaluator::readsThroughTheSource() {
     QCOMPARE(error, fails);
     if (!fails)
         QCOMPARE(value, expected);
+}
+
+void TestFormulaEvaluator::faults_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qint64>("row");
+    QTest::addColumn<qint64>("column");
+    const auto row = [](const char* name, const QString& formula, FaultCode code, int position,
+                        int length, qint64 r = 0, qint64 c = 0) {
+        QTest::newRow(name) << formula << int(code) << position << length << r << c;
+    };
+    const auto outside = FaultCode::ReferenceOutside;
+    const auto operand = FaultCode::NotAnOperand;
+    row("no failure", "A1+sqrt(4)", FaultCode::None, 0, 0);
+    row("a column past the grid", "A1+D1", outside, 3, 2);
+    row("a row past the grid, inside groups", "2*(1+(A4))", outside, 6, 2);
+    row("row 0", "A0", outside, 0, 2);
+    row("beyond a 64-bit column", "1+ZZZZZZZZZZZZZZZZZZZZZZZZZZ1", outside, 2, 27);
+    row("a reference with spaces, named whole", "1+D 1", outside, 2, 3);
+    row("a cell the grid cannot read", "A1*(2+C3)", FaultCode::CellNotReady, 6, 2, 3, 3);
+    row("a sign", "2*(1+$5)", operand, 5, 2);
+    row("two separators", "1.2.3", operand, 0, 5);
+    row("letters without a row", "1+cos", operand, 2, 3);
+    row("a row then letters", "A1B", operand, 0, 3);
+    row("a name that is no function", "2+sinx(30)", operand, 2, 4);
+    row("a sine without its parenthesis", "sin30", operand, 0, 5);
+    row("inside a call", "sqrt(1+$)", operand, 7, 1);
+    row("a closing parenthesis after digits", "12)", FaultCode::UnexpectedClose, 2, 1);
+    row("one closing parenthesis too many", "(1+2))", FaultCode::UnexpectedClose, 5, 1);
+    row("digits after a group", "(2)3", FaultCode::MisplacedCharacter, 3, 1);
+    row("digits after a call, past a space", "sqrt(4) 5", FaultCode::MisplacedCharacter, 8, 1);
+    row("257 groups", QString(257, u'(') + u'1', FaultCode::TooDeep, 256, 1);
+    row("257 calls", QStringLiteral("abs(").repeated(257) + u'1', FaultCode::TooDeep, 256 * 4 + 3,
+        1);
+    row("257 sines", QStringLiteral("sin(").repeated(257) + u'1', FaultCode::TooDeep, 256 * 4, 3);
+    row("257 arcsines", QStringLiteral("asin(").repeated(257) + u'1', FaultCode::TooDeep, 256 * 5,
+        4);
+}
+
+void TestFormulaEvaluator::faults() {
+    QFETCH(QString, formula);
+    QFETCH(int, code);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    QFETCH(qint64, row);
+    QFETCH(qint64, column);
+    const Grid grid(3, 3, QStringList{"3:3"});
+    FormulaFault fault;
+    fault.code = FaultCode::TooDeep; // whatever it held is replaced
+    FormulaEvaluator(grid).evaluate(formula, fault);
+    QCOMPARE(int(fault.code), code);
+    bool error = false;
+    FormulaEvaluator(grid).evaluate(formula, error);
+    QCOMPARE(error, code != int(FaultCode::None)); // the same failure, with or without reason
+    if (code == int(FaultCode::None))
+        return;
+    QCOMPARE(fault.position, position);
+    QCOMPARE(fault.length, length);
+    QCOMPARE(fault.row, row);
+    QCOMPARE(fault.column, column);
 }
 
 QTEST_GUILESS_MAIN(TestFormulaEvaluator)

@@ -1,13 +1,17 @@
-// The formula language: operators and signs, spaces, empty operands, groups, the sine,
-// numbers, references and their bounds, nesting limits, and the extracting routines.
+// The formula language: operators and signs, spaces, empty operands, groups, the functions
+// and pi, numbers, references and their bounds, nesting limits, the extracting routines, and
+// the language as it was with the sine alone.
 #include "CCelNum.h"
 #include "CCelText.h"
 #include "CTableau.h"
 #include "CellFactory.h"
+#include "FormulaCorpus.h"
+#include "FormulaEvaluator.h"
 
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -67,6 +71,12 @@ class TestFormulas : public QObject {
 private slots:
     void evaluation_data();
     void evaluation();
+    void functions_data();
+    void functions();
+    void namesAreColumnsOfAWideSheet_data();
+    void namesAreColumnsOfAWideSheet();
+    void sineOnly_data();
+    void sineOnly();
     void nesting_data();
     void nesting();
     void longFlatFormula();
@@ -194,7 +204,8 @@ void TestFormulas::evaluation_data() {
     ok("sine of nothing", "sin()", 0);
     ok("nested sines", "sin(sin(30)*60)", 0.5, sineTolerance);
     ok("sine replaces the digits before it", "2sin(30)", 0.5, sineTolerance);
-    ok("sine replaces the letters before it", "asin(30)", 0.5, sineTolerance);
+    // asin is a function of its own: 30 is outside its domain.
+    ok("asin is not the sine of what follows", "asin(30)", notANumber);
     ok("minus before a sine", "-sin(90)", -1, sineTolerance);
     ok("corpus: references and a sine", "-(A1+B1)*sin(30)", -2.5, sineTolerance);
     fails("sine without parenthesis", "sin");
@@ -238,6 +249,160 @@ void TestFormulas::evaluation() {
                                 .arg(expected, 0, 'g', 17)));
 }
 
+namespace {
+void valueColumns() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+}
+void ok(const char* name, const QString& formula, double value, double tolerance = 0.0) {
+    QTest::newRow(name) << formula << false << value << tolerance;
+}
+void fails(const char* name, const QString& formula) {
+    QTest::newRow(name) << formula << true << 0.0 << 0.0;
+}
+
+void compareEvaluation(const CellValueSource& sheet, FunctionSet functions) {
+    QFETCH(QString, formula);
+    QFETCH(bool, fails);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    bool error = !fails;
+    const double value = FormulaEvaluator(sheet, functions).evaluate(formula, error);
+    QCOMPARE(error, fails);
+    if (!fails)
+        QVERIFY2(sameValue(value, expected, tolerance),
+                 qPrintable(QStringLiteral("got %1, expected %2")
+                                .arg(value, 0, 'g', 17)
+                                .arg(expected, 0, 'g', 17)));
+}
+} // namespace
+
+void TestFormulas::functions_data() {
+    valueColumns();
+    const double t = 1e-12;
+    const double pi = std::numbers::pi;
+
+    // Values.
+    ok("cosine", "cos(60)", 0.5, t);
+    ok("tangent", "tan(45)", 1, t);
+    ok("square root", "sqrt(2)", std::sqrt(2.0));
+    ok("absolute value", "abs(-3.5)", 3.5);
+    ok("exponential", "exp(1)", std::numbers::e, t);
+    ok("natural logarithm", "ln(exp(2))", 2, t);
+    ok("decimal logarithm", "log(1000)", 3, t);
+    ok("round half away from zero", "round(2.5)", 3);
+    ok("round negative half away from zero", "round(-2.5)", -3);
+    ok("round below the half", "round(2.49)", 2);
+    ok("floor", "floor(-2.5)", -3);
+    ok("ceil", "ceil(-2.5)", -2);
+    ok("pi", "pi", pi);
+    ok("pi in an expression", "2*pi*A1", 4 * pi);
+    ok("pi with spaces around and inside", " p i ", pi);
+    ok("minus pi", "-pi", -pi);
+    ok("three functions", "sqrt(A1*A1+B3*B3)*cos(60)+round(B1/2)", std::sqrt(68.0) * 0.5 + 2, t);
+
+    // Degrees in, degrees out.
+    ok("cosine of 180 degrees", "cos(180)", -1, t);
+    ok("tangent of 0", "tan(0)", 0);
+    ok("arcsine in degrees", "asin(0.5)", 30, t);
+    ok("arccosine in degrees", "acos(0.5)", 60, t);
+    ok("arctangent in degrees", "atan(1)", 45, t);
+    ok("arccosine of -1 is 180 degrees", "acos(-1)", 180, t);
+    ok("arcsine of 1 is 90 degrees", "asin(1)", 90, t);
+
+    // Domain edges, as C's math library gives them.
+    ok("square root of a negative", "sqrt(-1)", notANumber);
+    ok("square root of 0", "sqrt(0)", 0);
+    ok("logarithm of 0", "ln(0)", -inf);
+    ok("logarithm of a negative", "ln(-1)", notANumber);
+    ok("decimal logarithm of 0", "log(0)", -inf);
+    ok("arcsine past 1", "asin(2)", notANumber);
+    ok("arccosine past 1", "acos(1.0000001)", notANumber);
+    ok("exponential past the doubles", "exp(1000)", inf);
+    ok("arctangent of infinity", "atan(1/0)", 90, t);
+    ok("absolute value of minus infinity", "abs(-1/0)", inf);
+    ok("round of not a number", "round(0/0)", notANumber);
+
+    // Letter case, spaces, unclosed calls, arguments.
+    ok("upper-case name", "COS(60)", 0.5, t);
+    ok("mixed-case name", "Sqrt(16)", 4);
+    ok("mixed-case arcsine", "aSiN(1)", 90, t);
+    ok("upper-case pi", "PI", pi);
+    ok("spaces before the parenthesis", "sqrt  (16)", 4);
+    ok("spaces inside the call", "sqrt( 16 )", 4);
+    ok("unclosed call", "sqrt(16", 4);
+    ok("unclosed arcsine", "asin(1", 90, t);
+    ok("call of nothing", "abs()", 0);
+    ok("reference in the argument", "cos(A1*30)", 0.5, t);
+    ok("nested calls", "sqrt(sqrt(16))", 2);
+    ok("call replaces the digits before it", "2cos(60)", 0.5, t);
+    ok("minus before a call", "-abs(-2)*3", -6);
+    ok("call after an operator", "1+floor(2.7)", 3);
+    fails("failing argument", "sqrt(1.2.3)");
+    fails("digits after a call", "sqrt(4)2");
+
+    // Names that keep their old meaning: other letters before "(" open a group, the sine is
+    // found inside a longer name, and a name is a function only when followed by "(".
+    fails("letters after the sine", "sinx(30)");
+    ok("hyperbolic cosine is letters and a group", "cosh(1)", 1);
+    ok("letters ending in a name", "xcos(1)", 1);
+    ok("a name cut by a space", "co s(60)", 60);
+    ok("a name and more letters", "ceiling(2)", 2);
+    ok("letters and digits before a group", "log10(100)", 100);
+    ok("a reference before a group", "cos1(5)", 5);
+    ok("one letter before a group", "A(2)", 2);
+    ok("pi before a group", "pi(2)", 2);
+    ok("sine inside a longer name", "xsin(30)", 0.5, t);
+    fails("hyperbolic arcsine keeps the sine's rule", "asinh(1)");
+    ok("hyperbolic arccosine is letters and a group", "acosh(1)", 1);
+    fails("arcsine without its parenthesis", "asin30");
+    fails("a name alone", "cos");
+    fails("a name and digits", "sqrt16");
+    fails("pi and a row past the sheet", "pi2");
+    fails("ln and a row past the sheet", "ln1");
+    fails("pi and a letter", "pix");
+}
+
+void TestFormulas::functions() {
+    compareEvaluation(fixtureSheet(), FunctionSet::All);
+}
+
+void TestFormulas::namesAreColumnsOfAWideSheet_data() {
+    valueColumns();
+    // On the widest sheet LN is column 326, PI 425, COS 2437: see formulacorpus::wideSheet.
+    ok("LN1 is a reference", "LN1", 3);
+    ok("ln1 in lower case", "ln1", 3);
+    ok("PI2 is a reference", "PI2", 4.75);
+    ok("cos1 is a reference", "cos1+1", 7);
+    ok("a reference before a group", "ln1(2)", 2);
+    ok("the function beside the column", "ln(1)+LN1", 3);
+    ok("pi beside the column", "pi*0+PI1", 4.5);
+    fails("a name alone is still not a reference", "cos");
+}
+
+void TestFormulas::namesAreColumnsOfAWideSheet() {
+    compareEvaluation(formulacorpus::wideSheet(), FunctionSet::All);
+}
+
+void TestFormulas::sineOnly_data() {
+    valueColumns();
+    const double t = 1e-12;
+    // The language before the other functions: letters before "(" only open a group.
+    ok("cos is letters and a group", "cos(60)", 60);
+    ok("the sine inside asin", "asin(30)", 0.5, t);
+    ok("sqrt is letters and a group", "SQRT (16)", 16);
+    ok("the sine is still a function", "sin(30)", 0.5, t);
+    ok("the sine with others around", "round(sin(30)*10)", 5, t);
+    fails("pi is letters without a row", "pi");
+    fails("pi with spaces", " P I ");
+}
+
+void TestFormulas::sineOnly() {
+    compareEvaluation(fixtureSheet(), FunctionSet::SineOnly);
+}
+
 void TestFormulas::nesting_data() {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<bool>("fails");
@@ -250,6 +415,9 @@ void TestFormulas::nesting_data() {
     QTest::newRow("groups and sines, 257 together")
         << nested("(", 128, nested("sin(", 129, "0", ")"), ")") << true << 0.0;
     QTest::newRow("20000 opening parentheses") << QString(20000, u'(') << true << 0.0;
+    QTest::newRow("256 square roots") << nested("sqrt(", 256, "1", ")") << false << 1.0;
+    QTest::newRow("257 square roots") << nested("sqrt(", 257, "1", ")") << true << 0.0;
+    QTest::newRow("257 arcsines") << nested("asin(", 257, "0", ")") << true << 0.0;
     QTest::newRow("256 groups one after another")
         << QStringLiteral("(1)+").repeated(256) + QStringLiteral("1") << false << 257.0;
 }
@@ -358,7 +526,8 @@ void TestFormulas::evalFonctionOnItsOwn_data() {
     QTest::addColumn<double>("expected");
     QTest::newRow("as extracted") << "sin(90" << false << 1.0;
     QTest::newRow("argument with a group") << "sin((45+45)" << false << 1.0;
-    QTest::newRow("not a sine") << "cos(0" << true << 0.0;
+    QTest::newRow("another function") << "cos(0" << false << 1.0;
+    QTest::newRow("not a function") << "cosh(0" << true << 0.0;
     QTest::newRow("no parenthesis") << "sin90" << true << 0.0;
 }
 

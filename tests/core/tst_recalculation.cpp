@@ -1,9 +1,11 @@
 // Recalculation: one cell's parameters and flags, the passes over the sheet, the stale
-// read it allows, and the change notification at the end.
+// read it allows, the change notification at the end, and the reason each failure keeps.
 #include "CCelNum.h"
 #include "CCelText.h"
 #include "CTableau.h"
 #include "CellFactory.h"
+#include "FaultText.h"
+#include "Recalculation.h"
 
 #include <QTest>
 
@@ -22,6 +24,17 @@ std::shared_ptr<CCellule> typed(CTableau& sheet, std::int64_t row, std::int64_t 
     sheet.setCell(row, column, cell);
     return cell;
 }
+
+// "B12" as (12, 2).
+std::pair<std::int64_t, std::int64_t> position(QStringView name) {
+    std::int64_t column = 0;
+    qsizetype p = 0;
+    for (; p < name.size() && name[p].isLetter(); ++p)
+        column = column * 26 + (name[p].toUpper().unicode() - u'A' + 1);
+    return {name.sliced(p).toLongLong(), column};
+}
+
+const QString english = QStringLiteral("en");
 
 struct CellState {
     double value;
@@ -52,6 +65,11 @@ private slots:
     void sheetWithoutFailureTakesOnePass();
     void calculMarksTheSheetCalculatedAndTellsListeners();
     void listenersCanBeRemovedWhileBeingTold();
+    void reasons_data();
+    void reasons();
+    void solidKeepsTheReasonOfEachParameter();
+    void cellCalculatedAloneNamesTheCellNotCalculated();
+    void reasonGoesWithTheFailure();
 };
 
 void TestRecalculation::numberCell_data() {
@@ -280,6 +298,128 @@ void TestRecalculation::listenersCanBeRemovedWhileBeingTold() {
     sheet.Calcul();
     QCOMPARE(removed, 0);
     QCOMPARE(second, 3);
+}
+
+void TestRecalculation::reasons_data() {
+    QTest::addColumn<QStringList>("entries"); // "A1 =B1+1": a cell's name, a space, its entry
+    QTest::addColumn<QString>("examined");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    const auto row = [](const char* name, const QStringList& entries, const char* examined,
+                        FaultCode code, const QString& reason) {
+        QTest::newRow(name) << entries << QString(examined) << int(code) << reason;
+    };
+    QStringList chain;
+    for (int column = 1; column < 8; ++column)
+        chain << QChar(u'A' + column - 1) + QStringLiteral("1 =") + QChar(u'A' + column) +
+                     QStringLiteral("1+1");
+    chain << QStringLiteral("H1 1");
+    const QString notInTime = QStringLiteral(
+        "Still not calculated after the last pass: %1, which this formula reads, was not "
+        "calculated in time (a chain of references longer than the passes allow). Calculate "
+        "again.");
+
+    row("a reference outside the sheet", {"A1 =A1000+1"}, "A1", FaultCode::ReferenceOutside,
+        "The reference A1000 is outside the sheet.");
+    row("a reference to a cell in error", {"A1 =1.2.3", "B1 =A1*2"}, "B1", FaultCode::CellInError,
+        "This formula reads A1, which is in error.");
+    row("in error behind another", {"A1 =1.2.3", "B1 =A1", "C1 =B1"}, "C1", FaultCode::CellInError,
+        "This formula reads B1, which is in error.");
+    row("a chain longer than six passes", chain, "A1", FaultCode::NotCalculated,
+        notInTime.arg("B1"));
+    row("the last cell of the chain still waiting", chain, "B1", FaultCode::NotCalculated,
+        notInTime.arg("C1"));
+    row("a circle of three cells", {"A1 =B1+1", "B1 =C1*2", "C1 =A1-3", "A2 =5"}, "B1",
+        FaultCode::Circle,
+        QString::fromUtf8("Circle of references: B1 \u2192 C1 \u2192 A1 \u2192 B1."));
+    row("a cell that reads itself", {"A1 =A1+1"}, "A1", FaultCode::Circle,
+        QString::fromUtf8("Circle of references: A1 \u2192 A1."));
+    row("leading into a circle", {"A1 =A2+1", "A2 =B2", "B2 =A2"}, "A1", FaultCode::CellInError,
+        "This formula reads A2, which is in error.");
+    row("an operand neither number nor reference", {"A1 =2*abc"}, "A1", FaultCode::NotAnOperand,
+        QString::fromUtf8("\u201cabc\u201d is neither a number nor a reference."));
+    row("an unexpected closing parenthesis", {"A1 =(1+2))"}, "A1", FaultCode::UnexpectedClose,
+        QString::fromUtf8("Unexpected \u201c)\u201d at character 7."));
+    row("counted without an equal sign", {"A1 12)"}, "A1", FaultCode::UnexpectedClose,
+        QString::fromUtf8("Unexpected \u201c)\u201d at character 3."));
+    row("a character with no place", {"A1 =(2)3"}, "A1", FaultCode::MisplacedCharacter,
+        QString::fromUtf8("The character \u201c3\u201d has no place here, at character 5."));
+    row("nesting too deep", {"A1 =" + QString(257, u'(') + u'1'}, "A1", FaultCode::TooDeep,
+        "Groups nested too deeply (more than 256 levels) at character 258.");
+}
+
+void TestRecalculation::reasons() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, examined);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    CTableau sheet = emptySheet();
+    for (const QString& entry : entries) {
+        const auto [row, column] = position(entry.section(u' ', 0, 0));
+        typed(sheet, row, column, entry.section(u' ', 1));
+    }
+    sheet.Calcul();
+    const auto [row, column] = position(examined);
+    const auto cell = sheet.cell(row, column);
+    QVERIFY(cell->bError);
+    QCOMPARE(int(recalculation::faultOf(sheet, *cell, 0).code), code);
+    QCOMPARE(faulttext::ofParameter(sheet, *cell, 0, english), reason);
+    QCOMPARE(faulttext::ofCell(sheet, *cell, english), reason);
+}
+
+void TestRecalculation::solidKeepsTheReasonOfEachParameter() {
+    CTableau sheet = emptySheet();
+    auto box = makeCell(kind::Box);
+    box->SetTEXT("=Z9999+1", 4);
+    box->SetTEXT("=2*(1", 7); // an unclosed group calculates
+    box->SetTEXT("=3)", 8);
+    sheet.setCell(2, 2, box);
+    QVERIFY(sheet.CalculCell(2, 2));
+    for (int i = 0; i < box->NbVal; ++i) {
+        const QString reason = faulttext::ofParameter(sheet, *box, i, english);
+        QCOMPARE(reason.isEmpty(), i != 4 && i != 8);
+    }
+    QCOMPARE(faulttext::ofParameter(sheet, *box, 4, english),
+             QStringLiteral("The reference Z9999 is outside the sheet."));
+    QCOMPARE(box->GetValNum(7), 2.0);
+    // The grid names each failing parameter by its label.
+    const QStringList lines = faulttext::ofCell(sheet, *box, english).split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].startsWith(box->Commentaire[4].section(u',', -1) + " : "));
+    QVERIFY(lines[1].endsWith(QString::fromUtf8("Unexpected \u201c)\u201d at character 3.")));
+}
+
+void TestRecalculation::cellCalculatedAloneNamesTheCellNotCalculated() {
+    // As a paste does: one cell calculated, the one it reads typed but never calculated.
+    CTableau sheet = emptySheet();
+    typed(sheet, 1, 1, "=2");
+    auto b1 = typed(sheet, 1, 2, "=A1*3");
+    QVERIFY(sheet.CalculCell(1, 2));
+    const FormulaFault fault = recalculation::faultOf(sheet, *b1, 0);
+    QCOMPARE(int(fault.code), int(FaultCode::NotCalculated));
+    QCOMPARE(fault.row, 1);
+    QCOMPARE(fault.column, 1);
+    QVERIFY(!sheet.CalculCell(1, 1));
+    QVERIFY(!sheet.CalculCell(1, 2));
+    QCOMPARE(int(b1->GetFault(0).code), int(FaultCode::None));
+}
+
+void TestRecalculation::reasonGoesWithTheFailure() {
+    CTableau sheet = emptySheet();
+    auto a1 = typed(sheet, 1, 1, "=1.2.3");
+    sheet.Calcul();
+    QCOMPARE(int(a1->GetFault(0).code), int(FaultCode::NotAnOperand));
+    a1->SetTEXT("=1.5", 0); // retyping clears the reason with the error
+    QCOMPARE(int(a1->GetFault(0).code), int(FaultCode::None));
+    QVERIFY(a1->faults.empty());
+    a1->SetTEXT("=)", 0);
+    sheet.Calcul();
+    QCOMPARE(int(a1->GetFault(0).code), int(FaultCode::UnexpectedClose));
+    a1->Text[0] = QStringLiteral("=4"); // changed behind the cell's back: the next pass decides
+    sheet.Calcul();
+    QVERIFY(!a1->bError);
+    QCOMPARE(int(a1->GetFault(0).code), int(FaultCode::None));
+    QCOMPARE(faulttext::ofCell(sheet, *a1, english), QString());
 }
 
 QTEST_GUILESS_MAIN(TestRecalculation)

@@ -34,6 +34,8 @@ void TestTexts::defaultsWithoutAnyTable_data() {
     QTest::newRow("Module1.comment12") << Module1::comment12() << "R/y";
     QTest::newRow("Module1.Comment18") << Module1::Comment18() << "Epaisseur / Z";
     QTest::newRow("Module1.kErreur") << Module1::kErreur() << "erreur";
+    QTest::newRow("Module1.kErrCercle")
+        << Module1::kErrCercle() << QString::fromUtf8("Cercle de références : %1.");
     QTest::newRow("Module1.efEnregistrerModif")
         << Module1::efEnregistrerModif() << "Enregistrer les modifications avant de fermer";
     QTest::newRow("mMenu.mApropos") << mMenu::mApropos() << "A propos de Kubrane...";
@@ -109,6 +111,8 @@ void TestTexts::englishTableOnTopOfTheBase_data() {
     QTest::newRow("Module1.comment12") << Module1::comment12() << "R/y";
     QTest::newRow("Module1.Comment18") << Module1::Comment18() << "Thickness / Z";
     QTest::newRow("Module1.kErreur") << Module1::kErreur() << "error";
+    QTest::newRow("Module1.kErrHorsFeuille")
+        << Module1::kErrHorsFeuille() << "The reference %1 is outside the sheet.";
     QTest::newRow("TextFenetre.SansTitre") << TextFenetre::SansTitre() << "Untitled";
 }
 

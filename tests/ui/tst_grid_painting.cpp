@@ -1,15 +1,19 @@
 // The painted grid, read back pixel by pixel: the current-cell frame, glyphs, values,
-// the error word and scrolling.
+// the error word and scrolling; and the tooltip that says why a cell is in error.
 #include "CCelNum.h"
 #include "CCelPt.h"
 #include "CCelText.h"
 #include "CTableau.h"
+#include "CellFactory.h"
+#include "SheetCanvas.h"
 #include "SheetPainting.h"
 #include "TextTables.h"
 
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 constexpr QSize canvasSize(400, 300);
@@ -55,6 +59,8 @@ private slots:
     void textAtTheLeft();
     void pointGlyphAndItsErrorWord();
     void scrollingMovesEverything();
+    void errorCellSaysWhyInItsTooltip_data();
+    void errorCellSaysWhyInItsTooltip();
 };
 
 void TestGridPainting::currentCellFrameIsThreePixelsWide() {
@@ -169,6 +175,58 @@ void TestGridPainting::scrollingMovesEverything() {
     const QImage image = painted(*sheet);
     QVERIFY(dark(image, 10, 3)); // B1's glyph now at the left edge
     QVERIFY(dark(image, 1, 10)); // its frame's left side, clipped at the canvas edge
+}
+
+void TestGridPainting::errorCellSaysWhyInItsTooltip_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("tooltip");
+    // Columns 80 pixels wide, rows 20 high; the French texts, no table being installed.
+    QTest::newRow("a number in error")
+        << QPoint(40, 10) << QString::fromUtf8("La référence Z999 est en dehors de la feuille.");
+    QTest::newRow("a number reading it")
+        << QPoint(120, 10) << "Cette formule lit A1, qui est en erreur.";
+    QTest::newRow("a box, by its parameter's label")
+        << QPoint(200, 10)
+        << QString::fromUtf8("Largeur / Y : Parenthèse fermante « ) » inattendue, "
+                             "caractère 3.");
+    QTest::newRow("a number that calculates") << QPoint(40, 30) << QString();
+    QTest::newRow("an empty position") << QPoint(280, 10) << QString();
+    QTest::newRow("past the last column") << QPoint(50 * 80 + 5, 10) << QString();
+}
+
+void TestGridPainting::errorCellSaysWhyInItsTooltip() {
+    QFETCH(QPoint, point);
+    QFETCH(QString, tooltip);
+    auto sheet = newSheet();
+    const auto number = [&](std::int64_t row, std::int64_t column, const QString& formula) {
+        auto cell = std::make_shared<CCelNum>();
+        cell->SetTEXT(formula, 0);
+        sheet->setCell(row, column, cell);
+    };
+    number(1, 1, "=Z999+1");
+    number(1, 2, "=A1*2");
+    number(2, 1, "=2");
+    auto box = makeCell(kind::Box);
+    box->SetTEXT("=4)", 7);
+    sheet->setCell(1, 3, box);
+    sheet->Calcul();
+
+    SheetCanvas canvas(sheet);
+    canvas.resize(canvasSize.width() * 20, canvasSize.height());
+    QCOMPARE(canvas.toolTipAt(point), tooltip);
+
+    // As Qt asks for it: shown when there is a reason, hidden otherwise.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QHelpEvent help(QEvent::ToolTip, point, canvas.mapToGlobal(point));
+    QVERIFY(QCoreApplication::sendEvent(&canvas, &help));
+    if (tooltip.isEmpty()) {
+        QTRY_VERIFY(!QToolTip::isVisible());
+    } else {
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tooltip);
+    }
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestGridPainting)

@@ -1,5 +1,5 @@
 // The characteristics palette, display side: rows, headings, the parameter index each row
-// keeps, and its place kept in the preferences.
+// keeps, the tooltip of a failing parameter, and its place kept in the preferences.
 #include "CCelNum.h"
 #include "CCelPt.h"
 #include "CTableau.h"
@@ -8,9 +8,11 @@
 #include "caracteristics.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 QStringList column(const QTableWidget* list, int c) {
@@ -43,6 +45,7 @@ private slots:
     void labelWithThreePartsShowsTwo();
     void valueCellsAndNothingLeaveItEmpty();
     void comesBackWhereItWasClosed();
+    void failingParameterSaysWhyInItsTooltip();
 };
 
 void TestPalette::listsAPointUnderItsHeading() {
@@ -106,6 +109,41 @@ void TestPalette::comesBackWhereItWasClosed() {
     palette = caracteristics::instance();
     QCOMPARE(palette->geometry().size(), QSize(280, 300));
     QCOMPARE(caracteristics::instance(), palette.data()); // one palette at a time
+}
+
+void TestPalette::failingParameterSaysWhyInItsTooltip() {
+    auto sheet = std::make_shared<CTableau>();
+    sheet->InitTableau(10, 10, 20, 80);
+    auto point = std::make_shared<CCelPt>();
+    point->SetTEXT("=2*abc", 1);
+    sheet->setCell(1, 1, point);
+    caracteristics* palette = caracteristics::instance();
+    palette->GetCell(point, sheet);
+    QVERIFY(QTest::qWaitForWindowExposed(palette));
+    QTableWidget* list = palette->ListeCaract();
+    // Rows: the heading, Xg, Yg, Zg, the radius. Nothing to say before a calculation.
+    QCOMPARE(palette->toolTipOfRow(2), QString());
+
+    sheet->Calcul(); // the rows are not rebuilt: the reason is made when asked for
+    const QString why = QString::fromUtf8("« abc » n'est ni un nombre ni une référence.");
+    QCOMPARE(palette->toolTipOfRow(2), why);
+    for (const int other : {0, 1, 3, 4})
+        QCOMPARE(palette->toolTipOfRow(other), QString());
+
+    QWidget* viewport = list->viewport();
+    const QPoint inRow = list->visualItemRect(list->item(2, 1)).center();
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QHelpEvent help(QEvent::ToolTip, inRow, viewport->mapToGlobal(inRow));
+    QCoreApplication::sendEvent(viewport, &help);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), why);
+
+    point->SetTEXT("=2", 1);
+    sheet->Calcul();
+    QCOMPARE(palette->toolTipOfRow(2), QString());
+    QCoreApplication::sendEvent(viewport, &help);
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestPalette)

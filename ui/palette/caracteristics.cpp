@@ -4,6 +4,7 @@
 #include "CCellule.h"
 #include "CTableau.h"
 #include "DocumentOperations.h"
+#include "FaultText.h"
 #include "Menu.h"
 #include "ParameterDelegate.h"
 #include "Preferences.h"
@@ -14,8 +15,10 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 QPointer<caracteristics> caracteristics::single;
@@ -54,6 +57,9 @@ caracteristics::caracteristics()
     list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     list->setItemDelegateForColumn(1, delegate);
+    // The reasons are made when a tooltip is asked for, so they follow every recalculation
+    // without the rows being rebuilt.
+    list->viewport()->installEventFilter(this);
     delegate->edited = [this](int row, int column) { CellAction(row, column); };
     delegate->moveRequested = [this](int row, bool forward) {
         const int next = nextEditingRow(row, forward);
@@ -137,6 +143,26 @@ void caracteristics::GetCell(std::shared_ptr<CCellule> cell, std::shared_ptr<CTa
 int caracteristics::parameterIndexOf(int row) const {
     const QTableWidgetItem* formula = list->item(row, 1);
     return formula ? formula->data(ParameterIndexRole).toInt() : -1;
+}
+
+QString caracteristics::toolTipOfRow(int row) const {
+    const int parameter = parameterIndexOf(row);
+    if (parameter < 0 || !myCell || !sheet || !myCell->bError)
+        return {};
+    return faulttext::ofParameter(*sheet, *myCell, parameter);
+}
+
+bool caracteristics::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != list->viewport() || event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int row = list->rowAt(help->pos().y());
+    const QString text = row >= 0 ? toolTipOfRow(row) : QString();
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, list->viewport());
+    return true;
 }
 
 void caracteristics::CellAction(int row, int column) {

@@ -1,5 +1,6 @@
 // The characteristics palette: the parameters of the solid in a sheet's current cell, one
-// row per parameter under bold group headings, with their formula texts. One palette for
+// row per parameter under bold group headings, with their formula texts; a failing
+// parameter's row says why as its tooltip. One palette for
 // the whole program, created on first use and again after the user has closed it.
 #pragma once
 
@@ -44,12 +45,17 @@ public:
     // The parameter a row edits, kept in its formula item; -1 for a heading.
     static constexpr int ParameterIndexRole = Qt::UserRole + 1;
     int parameterIndexOf(int row) const;
+    // The tooltip of a row: why its parameter failed at the last calculation, made now;
+    // empty for a heading or a parameter that did not fail.
+    QString toolTipOfRow(int row) const;
 
     void EnableMenuItems(Menu& menu) override;
     bool leavesShortcutToTyping(Command command) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The list's tooltips, asked for by its viewport.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     caracteristics();

@@ -2,11 +2,14 @@
 
 #include "CCellule.h"
 #include "CTableau.h"
+#include "FaultText.h"
 #include "SheetPainting.h"
 #include "caracteristics.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -34,6 +37,27 @@ bool SheetCanvas::cellAt(QPoint point, std::int64_t& column, std::int64_t& row) 
         return false;
     column = static_cast<std::int64_t>(c);
     row = static_cast<std::int64_t>(r);
+    return true;
+}
+
+QString SheetCanvas::toolTipAt(QPoint point) const {
+    std::int64_t column = 0;
+    std::int64_t row = 0;
+    if (!cellAt(point, column, row))
+        return {};
+    const CCellule* cell = sheet->borrowCell(row, column);
+    return cell ? faulttext::ofCell(*sheet, *cell) : QString();
+}
+
+bool SheetCanvas::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = toolTipAt(help->pos());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, this);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The grid of a sheet window (the control named Tableau): paints the sheet, turns a click
-// into a current cell and wheel turns into steps. It takes no keyboard focus.
+// into a current cell and wheel turns into steps, and says why a cell in error failed as
+// its tooltip. It takes no keyboard focus.
 #pragma once
 
 #include "WheelSteps.h"
@@ -22,6 +23,10 @@ public:
     // falls outside the sheet.
     bool cellAt(QPoint point, std::int64_t& column, std::int64_t& row) const;
 
+    // The tooltip at a point of the canvas: why the cell there is in error, made now from
+    // what its last calculation kept; empty over any other cell.
+    QString toolTipAt(QPoint point) const;
+
     // Hands the cell at that position to the characteristics window when it is a solid,
     // and clears that window otherwise. The window is created for a solid only, and only
     // when mayCreatePalette is true.
@@ -32,6 +37,7 @@ signals:
     void MouseWheel(std::int64_t deltaX, std::int64_t deltaY);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
