@@ -87,7 +87,7 @@ public:
     // and callers use 0. Evaluation never changes the sheet and never allocates for a
     // formula: every token is a view into the formula text.
     double EvalExpNum(QStringView text, bool& error) const;
-    // One plain operand: a number, or a reference such as AA10 (letters, then digits).
+    // One plain operand: a number, a reference such as AA10 (letters, then digits), or pi.
     // Spaces are ignored, as everywhere in a formula.
     double EvalBlocElem(QStringView token, bool& error) const;
     // The value a reference reads at (row, column), both counted from 1.
@@ -95,10 +95,11 @@ public:
     // With position just after an opening "(": the inside of the group, and position past
     // its closing ")". A group never closed runs to the end of the text.
     static QStringView LectureParent(QStringView text, std::int64_t& position);
-    // With position on the "s" of "sin": the call up to, not including, the ")" that closes
-    // its first "(", and position past that ")". Without a "(" it runs to the end.
+    // With position on the first letter of a function's name: the call up to, not including,
+    // the ")" that closes its first "(", and position past that ")". Without a "(" it runs
+    // to the end.
     static QStringView LectureFonction(QStringView text, std::int64_t& position);
-    // A call as LectureFonction extracts it, such as "sin(30".
+    // A call as LectureFonction extracts it, such as "sin(30" or "sqrt (2".
     double EvalFonction(QStringView call, bool& error) const;
 
     // Recalculation. CalculCell evaluates every parameter of the cell at (row, column),

@@ -1,14 +1,20 @@
-// Arbitrary bytes as a formula: evaluated against a sheet holding cells of every kind, read
-// as a number text, typed as an entry and recalculated as the formula of cells.
+// Arbitrary bytes as a formula: evaluated against a sheet holding cells of every kind, with
+// every function and with the sine alone (which must agree bit for bit on any formula that
+// names no function added after sin), read as a number text, typed as an entry and
+// recalculated as the formula of cells whose reasons are then put in words. The sheets are
+// built once: an input costs its evaluations, not a sheet.
 #include "CCelNum.h"
 #include "CCelText.h"
 #include "CTableau.h"
 #include "CellFactory.h"
+#include "FaultText.h"
+#include "FormulaCorpus.h"
+#include "FormulaEvaluator.h"
 #include "NumberText.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 std::shared_ptr<CCellule> number(const QString& formula, bool calculated, bool inError) {
@@ -40,21 +46,34 @@ const CTableau& referenceSheet() {
     return sheet;
 }
 
-bool sameResult(double a, bool aFailed, double b, bool bFailed) {
-    if (aFailed != bFailed)
-        return false;
-    return aFailed || a == b || (std::isnan(a) && std::isnan(b));
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-void evaluate(const QString& formula) {
-    const CTableau& sheet = referenceSheet();
-    bool error = false;
-    const double value = sheet.EvalExpNum(formula, error);
-    // Evaluation depends only on the text and the sheet.
-    bool again = false;
-    const double valueAgain = sheet.EvalExpNum(formula, again);
-    if (!sameResult(value, error, valueAgain, again))
+// withFlagOnly: also evaluate through the entry that keeps no reason, which must agree.
+void evaluate(const QString& formula, bool withFlagOnly) {
+    static const FormulaEvaluator all(referenceSheet());
+    static const FormulaEvaluator sineOnly(referenceSheet(), FunctionSet::SineOnly);
+    FormulaFault fault;
+    const double value = all.evaluate(formula, fault);
+    const bool error = fault.code != FaultCode::None;
+    if (withFlagOnly) {
+        bool flag = false;
+        const double valueWithFlag = all.evaluate(formula, flag);
+        if (!sameBits(value, valueWithFlag) || flag != error)
+            std::abort();
+    }
+    // The reason's span lies in the formula.
+    if (error && (fault.position < 0 || fault.length < 0 ||
+                  std::int64_t(fault.position) + fault.length > formula.size()))
         std::abort();
+    // A formula that names no new function means what it always meant.
+    if (!formulacorpus::mayUseNewNames(formula)) {
+        bool oldError = false;
+        const double oldValue = sineOnly.evaluate(formula, oldError);
+        if (oldError != error || !sameBits(oldValue, value))
+            std::abort();
+    }
 
     // CheckFloat and the reading of numbers accept the same texts.
     QString checked = formula;
@@ -65,23 +84,41 @@ void evaluate(const QString& formula) {
     Module1::CheckInt(whole);
 }
 
+// A1 as typed, B1 = A1 + 1, A2 a box with "=" and the formula as its fifth parameter: the
+// formula's failures travel along a reference, and a solid keeps one reason per parameter.
+// A failing formula fails in each of the six passes, so it stands in as few cells as can
+// show this.
 void recalculate(const QString& formula) {
-    CTableau sheet;
-    sheet.InitTableau(3, 3, 20, 80);
-    sheet.ValidEdit(formula); // A1, as typed
-    sheet.setCell(1, 2, number("=A1+1", false, false));
-    auto box = makeCell(kind::Box);
-    box->SetTEXT(formula, 0);
-    box->SetTEXT(QStringLiteral("=") + formula, 4);
-    sheet.setCell(2, 1, box);
-    sheet.setCell(2, 2, number(formula, false, false));
+    static CTableau sheet = [] {
+        CTableau built;
+        built.InitTableau(2, 2, 20, 80);
+        built.setCell(1, 2, std::make_shared<CCelNum>());
+        built.setCell(2, 1, makeCell(kind::Box));
+        return built;
+    }();
+    // A1 emptied first, so that an entry too long to be taken leaves it empty rather than
+    // as the last input left it: each input is evaluated the same whatever came before.
+    sheet.setCell(1, 1, nullptr);
+    sheet.xCell = 1;
+    sheet.yCell = 1;
+    sheet.ValidEdit(formula);
+    sheet.borrowCell(1, 2)->SetTEXT(QStringLiteral("=A1+1"), 0);
+    sheet.borrowCell(2, 1)->SetTEXT(QStringLiteral("=") + formula, 4);
     const int passes = sheet.Calcul();
     if (passes < 1 || passes > 6)
         std::abort();
-    for (std::int64_t row = 1; row <= 3; ++row)
-        for (std::int64_t column = 1; column <= 3; ++column)
-            if (const auto cell = sheet.cell(row, column); cell && cell->bCalcul && cell->bError)
+    for (std::int64_t row = 1; row <= 2; ++row) {
+        for (std::int64_t column = 1; column <= 2; ++column) {
+            const CCellule* cell = sheet.borrowCell(row, column);
+            if (!cell)
+                continue;
+            if (cell->bCalcul && cell->bError)
                 std::abort();
+            // A cell in error says why; any other says nothing.
+            if (faulttext::ofCell(sheet, *cell).isEmpty() == cell->bError)
+                std::abort();
+        }
+    }
 }
 } // namespace
 
@@ -93,8 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < size; i += 2)
         utf16[static_cast<qsizetype>(i / 2)] =
             QChar(static_cast<char16_t>(data[i] | data[i + 1] << 8));
-    evaluate(utf8);
-    evaluate(utf16);
-    recalculate(utf8);
+    evaluate(utf8, true);
+    evaluate(utf16, false);
+    // A cell's formula never holds more than a document can store (255 bytes of UTF-8): a
+    // longer one is refused as it is typed, so recalculating it would test nothing a user
+    // can reach, and at six passes it would cost most of the run.
+    if (utf8.toUtf8().size() <= 255)
+        recalculate(utf8);
     return 0;
 }

@@ -35,22 +35,23 @@ inline char16_t lower(char16_t c) {
 }
 
 // True when the text holds a new function name, in any letter case and wherever it stands
-// (inside a longer run of letters too), followed by spaces and "(".
+// (at the end of a longer run of letters too), followed by spaces and "(". Each "(" is looked
+// at once, with the letters before it.
 inline bool holdsNewCall(QStringView text) {
-    for (qsizetype start = 0; start < text.size(); ++start) {
+    for (qsizetype open = 0; open < text.size(); ++open) {
+        if (text[open] != u'(')
+            continue;
+        qsizetype end = open;
+        while (end > 0 && text[end - 1] == u' ')
+            --end;
         for (const char* name : kNewFunctionNames) {
             const auto length = static_cast<qsizetype>(std::strlen(name));
-            qsizetype p = start;
-            qsizetype k = 0;
-            while (k < length && p < text.size() && lower(text[p].unicode()) == name[k]) {
-                ++p;
-                ++k;
-            }
-            if (k < length)
+            if (end < length)
                 continue;
-            while (p < text.size() && text[p] == u' ')
-                ++p;
-            if (p < text.size() && text[p] == u'(')
+            qsizetype k = 0;
+            while (k < length && lower(text[end - length + k].unicode()) == name[k])
+                ++k;
+            if (k == length)
                 return true;
         }
     }
