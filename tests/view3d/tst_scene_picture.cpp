@@ -23,6 +23,17 @@ bool isWhite(QRgb pixel) {
     return qRed(pixel) == 255 && qGreen(pixel) == 255 && qBlue(pixel) == 255;
 }
 
+// A solid of the kind with its defaults calculated, then the values given.
+std::shared_ptr<CCellule> solid(int code, std::initializer_list<double> values = {}) {
+    auto cell = makeCell(code);
+    for (std::int64_t i = 0; i < cell->NbVal; ++i)
+        cell->SetValNum(cell->GetText(i).toDouble(), i);
+    std::int64_t i = 0;
+    for (const double value : values)
+        cell->SetValNum(value, i++);
+    return cell;
+}
+
 } // namespace
 
 class TestScenePicture : public QObject {
@@ -33,6 +44,7 @@ private slots:
     void noSolidGivesAWhitePicture();
     void sizesOutsideTheRangeAreRefused_data();
     void sizesOutsideTheRangeAreRefused();
+    void outlinesKeepTheirOwnColour();
 };
 
 void TestScenePicture::litBoxShowsItsColourAtTheCentre() {
@@ -72,6 +84,30 @@ void TestScenePicture::sizesOutsideTheRangeAreRefused() {
     QString error;
     QVERIFY(scenepicture::draw(*sheet, size, error).isNull());
     QVERIFY(!error.isEmpty());
+}
+
+// Outlines are not lit: with faces off, a cylinder's rims are white even when the normal
+// left current (here the one a plane in X sends with its outline, turned away from the
+// light) would shade them grey, and the plane's outline is black. Nothing else is drawn.
+void TestScenePicture::outlinesKeepTheirOwnColour() {
+    auto sheet = std::make_shared<CTableau>();
+    sheet->InitTableau(5, 5, 20, 80);
+    sheet->setCell(1, 1, solid(kind::PlaneX, {-15, 0, 0, 0, 90, 0, 10, 10}));
+    sheet->setCell(1, 2, solid(kind::Cylinder, {0, 0, 0, 30, 40, 0, 10, 5, 24}));
+    sheet->AffSurface = 0;
+    QString error;
+    const QImage picture = scenepicture::draw(*sheet, QSize(200, 150), error);
+    QVERIFY2(!picture.isNull(), qPrintable(error));
+    int black = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            const bool isBlack = qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 0;
+            QVERIFY2(isWhite(p) || isBlack,
+                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(p, 0, 16)));
+            black += isBlack ? 1 : 0;
+        }
+    QVERIFY2(black > 40, qPrintable(QString::number(black)));
 }
 
 QTEST_GUILESS_MAIN(TestScenePicture)
