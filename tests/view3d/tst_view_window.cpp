@@ -261,6 +261,7 @@ private slots:
     void faultsOfTheFraming();
     void boxOutlinesAreContinuous_data();
     void boxOutlinesAreContinuous();
+    void sceneIsRecordedOnlyWhenTheSheetChanges();
 
 private:
     // A shown window on the sheet, its surface ready to draw.
@@ -447,7 +448,8 @@ void TestViewWindow::everyKindReachesTheScreen_data() {
     QTest::newRow("cylinder, 24 facets") << solid(kind::Cylinder, {0, 0, 0, 0, 0, 0, 10, 5, 24});
 }
 
-// Each kind adds to a frame whose bounds two small far points fix.
+// Each kind adds to a frame whose bounds two small far points fix, once the sheet tells its
+// listeners, as every document operation does.
 void TestViewWindow::everyKindReachesTheScreen() {
     QFETCH(std::shared_ptr<CCellule>, cell);
     auto sheet = newSheet();
@@ -456,6 +458,7 @@ void TestViewWindow::everyKindReachesTheScreen() {
     WindGraph3D* window = openOn(sheet);
     const QImage without = frame(window);
     sheet->setCell(2, 1, cell);
+    sheet->notifyChanged();
     const QImage with = frame(window);
     const int added = differingPixels(without, with);
     QVERIFY2(added > 20, qPrintable(QString::number(added)));
@@ -939,6 +942,42 @@ void TestViewWindow::checkBoxOutlines(WindGraph3D* window, const QString& when) 
         }
     }
     QVERIFY2(edgesSeen >= 3, qPrintable(when + QStringLiteral(": %1 edges").arg(edgesSeen)));
+}
+
+// The scene is recorded again when the sheet tells its listeners or its display options
+// change, never for a turn, a shift, a zoom, a wheel notch or a resize.
+void TestViewWindow::sceneIsRecordedOnlyWhenTheSheetChanges() {
+    auto sheet = sheetWithBox();
+    WindGraph3D* window = openOn(sheet);
+    const QImage fitted = frame(window);
+    const std::uint64_t recorded = window->sceneCache().recordings();
+    QVERIFY(recorded >= 1);
+
+    const long long framesBefore = window->Surface()->framesDrawn();
+    for (const char* name : {"rotYplus", "rotXplus", "loupeplus", "loupemoins", "gauche", "haut"})
+        window->button(QString::fromLatin1(name))->click();
+    sendWheel(window->Surface(), QPoint(0, -120), Qt::NoModifier);
+    QVERIFY(differingPixels(fitted, frame(window)) > 500);
+    window->resize(window->size() + QSize(30, 20));
+    QTRY_VERIFY(window->Surface()->framesDrawn() > framesBefore + 1);
+    frame(window);
+    QCOMPARE(window->sceneCache().recordings(), recorded);
+
+    // A change the sheet does not tell of is not seen until it does.
+    sheet->cell(1, 1)->SetValNum(30, 6); // 30 long instead of 10
+    const QImage stale = frame(window);
+    QCOMPARE(window->sceneCache().recordings(), recorded);
+    sheet->notifyChanged();
+    const QImage longer = frame(window);
+    QCOMPARE(window->sceneCache().recordings(), recorded + 1);
+    QVERIFY(look(longer).drawn != look(stale).drawn);
+
+    // The display options are compared at every frame.
+    sheet->AffContour = 0;
+    QCOMPARE(look(frame(window)).black, 0);
+    QCOMPARE(window->sceneCache().recordings(), recorded + 2);
+    frame(window);
+    QCOMPARE(window->sceneCache().recordings(), recorded + 2);
 }
 
 QTEST_MAIN(TestViewWindow)

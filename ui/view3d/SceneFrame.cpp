@@ -3,6 +3,7 @@
 #include "CCellule.h"
 #include "CTableau.h"
 #include "GlSink.h"
+#include "SceneCache.h"
 #include "X3Gl.h"
 
 #include <GL/gl.h>
@@ -136,6 +137,12 @@ void drawFrame(const CTableau* sheet, const X3Quaternion& rotation, const PanZoo
             }
         }
     }
+    endFrame();
+}
+
+void drawFrame(SceneCache& cache, const X3Quaternion& rotation, const PanZoom& pan) {
+    beginFrame(cache.extents(), rotation, pan);
+    cache.draw();
     endFrame();
 }
 

@@ -8,6 +8,7 @@
 
 class CTableau;
 class GlSink;
+class SceneCache;
 
 namespace sceneframe {
 
@@ -31,5 +32,10 @@ SceneFraming framingFor(const SceneExtents& extents, int pixelWidth, int pixelHe
 // points are drawn in the colour they are given.
 void drawFrame(const CTableau* sheet, const X3Quaternion& rotation, const PanZoom& pan,
                GlSink& sink);
+
+// The same frame drawn from what the cache kept of the sheet, asking no cell: the cache
+// must have been brought up to date with the sheet (SceneCache::update) and is sent to
+// OpenGL if it has not been yet.
+void drawFrame(SceneCache& cache, const X3Quaternion& rotation, const PanZoom& pan);
 
 } // namespace sceneframe

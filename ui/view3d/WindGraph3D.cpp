@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QToolButton>
 
 namespace {
@@ -69,15 +70,28 @@ WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> shown) : sheet(std::move(show
         close();
         return true;
     });
-    // A recalculation shows at once rather than at the next frame some other event asks for.
     if (sheet)
-        changeListener = sheet->addChangeListener([this] { surface->update(); });
+        changeListener = sheet->addChangeListener([this] { sheetChanged(); });
 }
 
-// The sheet may outlive this window.
+// The sheet may outlive this window. The scene's buffers go while the surface's context is
+// still there to free them in.
 WindGraph3D::~WindGraph3D() {
     if (sheet)
         sheet->removeChangeListener(changeListener);
+    QObject::disconnect(contextGone);
+    if (surface->context()) {
+        surface->makeCurrent();
+        cache.releaseGl();
+        surface->doneCurrent();
+    }
+}
+
+// Every document operation and recalculation ends here: the scene is recorded again at the
+// next frame, which is asked for at once rather than at whatever event comes next.
+void WindGraph3D::sheetChanged() {
+    cache.invalidate();
+    surface->update();
 }
 
 void WindGraph3D::buildControls() {
@@ -162,12 +176,22 @@ void WindGraph3D::layoutControls(QSize area) {
     divider->setGeometry(kPanelWidth, 0, kDividerWidth, surfaceHeight);
 }
 
-ValeursMinMax WindGraph3D::bounds() const {
-    return sheet ? sheet->ScanMinMax() : ValeursMinMax();
+ValeursMinMax WindGraph3D::bounds() {
+    cache.update(sheet.get());
+    return cache.extents().fromOrigin;
 }
 
 void WindGraph3D::Surface_Open() {
     sceneframe::openContext();
+    // A new context holds none of the scene's buffers; the one before it frees its own
+    // before it goes.
+    cache.forgetGl();
+    QObject::disconnect(contextGone);
+    contextGone = connect(surface->context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        surface->makeCurrent();
+        cache.releaseGl();
+        surface->doneCurrent();
+    });
 }
 
 void WindGraph3D::Surface_Resized(int pixelWidth, int pixelHeight) {
@@ -175,8 +199,14 @@ void WindGraph3D::Surface_Resized(int pixelWidth, int pixelHeight) {
     pan.reset();
 }
 
+// A turn, a shift or a zoom draws from the cache; only a change the sheet told of records
+// the scene again. A scene too large to keep is drawn from the sheet itself.
 void WindGraph3D::Surface_Render() {
-    sceneframe::drawFrame(sheet.get(), Rotation, pan, sink);
+    cache.update(sheet.get());
+    if (cache.holdsScene())
+        sceneframe::drawFrame(cache, Rotation, pan);
+    else
+        sceneframe::drawFrame(sheet.get(), Rotation, pan, sink);
 }
 
 void WindGraph3D::panStep(PanButton button) {
