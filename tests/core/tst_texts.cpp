@@ -45,6 +45,12 @@ void TestTexts::defaultsWithoutAnyTable_data() {
         << TextFenetre::HauteurRangees() << QString::fromUtf8("Hauteur des rangées");
     QTest::newRow("TextFenetre.Caracteristiques")
         << TextFenetre::Caracteristiques() << "Caracteristiques";
+    QTest::newRow("TextFenetre.AideRotXmoins")
+        << TextFenetre::AideRotXmoins() << QString::fromUtf8("Tourner autour de l'axe X (−10°)");
+    QTest::newRow("TextFenetre.AideLoupeMoins")
+        << TextFenetre::AideLoupeMoins() << QString::fromUtf8("Éloigner (zoom arrière)");
+    QTest::newRow("TextFenetre.AideGauche")
+        << TextFenetre::AideGauche() << QString::fromUtf8("Déplacer vers la gauche");
 }
 
 void TestTexts::defaultsWithoutAnyTable() {
@@ -110,6 +116,11 @@ void TestTexts::englishTableOnTopOfTheBase_data() {
     QTest::newRow("Module1.Comment18") << Module1::Comment18() << "Thickness / Z";
     QTest::newRow("Module1.kErreur") << Module1::kErreur() << "error";
     QTest::newRow("TextFenetre.SansTitre") << TextFenetre::SansTitre() << "Untitled";
+    QTest::newRow("TextFenetre.AideRotYplus")
+        << TextFenetre::AideRotYplus() << QString::fromUtf8("Turn about the Y axis (+10°)");
+    QTest::newRow("TextFenetre.AideLoupePlus")
+        << TextFenetre::AideLoupePlus() << "Move nearer (zoom in)";
+    QTest::newRow("TextFenetre.AideBas") << TextFenetre::AideBas() << "Shift down";
 }
 
 void TestTexts::englishTableOnTopOfTheBase() {

@@ -262,6 +262,7 @@ private slots:
     void boxOutlinesAreContinuous_data();
     void boxOutlinesAreContinuous();
     void sceneIsRecordedOnlyWhenTheSheetChanges();
+    void titleNamesTheDocumentAndFollowsSaveAs();
 
 private:
     // A shown window on the sheet, its surface ready to draw.
@@ -307,7 +308,7 @@ void TestViewWindow::windowAsDesigned() {
     Module1::Prefs.PrefGraphiqueHeight = 420;
     WindGraph3D* window = openOn(sheetWithBox());
 
-    QCOMPARE(window->windowTitle(), QStringLiteral("Graphique"));
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Graphique — Sans Titre"));
     QCOMPARE(window->geometry(), QRect(130, 90, 500, 420));
     QCOMPARE(window->minimumSize(), QSize(140, 140));
     QCOMPARE(window->maximumSize(), QSize(32000, 32000));
@@ -342,22 +343,31 @@ void TestViewWindow::windowAsDesigned() {
 
 void TestViewWindow::panelButtons_data() {
     QTest::addColumn<QRect>("place");
-    QTest::newRow("rotYplus") << QRect(1, 7, 20, 20);
-    QTest::newRow("loupeplus") << QRect(23, 7, 20, 20);
-    QTest::newRow("rotYmoins") << QRect(1, 28, 20, 20);
-    QTest::newRow("loupemoins") << QRect(23, 28, 20, 20);
-    QTest::newRow("RotXmoins") << QRect(1, 49, 20, 20);
-    QTest::newRow("rotXplus") << QRect(23, 49, 20, 20);
-    QTest::newRow("haut") << QRect(11, 70, 22, 22);
-    QTest::newRow("gauche") << QRect(0, 93, 22, 22);
-    QTest::newRow("droite") << QRect(23, 93, 22, 22);
-    QTest::newRow("bas") << QRect(11, 116, 22, 22);
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("rotYplus") << QRect(1, 7, 20, 20)
+                              << QString::fromUtf8("Tourner autour de l'axe Y (+10°)");
+    QTest::newRow("loupeplus") << QRect(23, 7, 20, 20) << QStringLiteral("Rapprocher (zoom avant)");
+    QTest::newRow("rotYmoins") << QRect(1, 28, 20, 20)
+                               << QString::fromUtf8("Tourner autour de l'axe Y (−10°)");
+    QTest::newRow("loupemoins") << QRect(23, 28, 20, 20)
+                                << QString::fromUtf8("Éloigner (zoom arrière)");
+    QTest::newRow("RotXmoins") << QRect(1, 49, 20, 20)
+                               << QString::fromUtf8("Tourner autour de l'axe X (−10°)");
+    QTest::newRow("rotXplus") << QRect(23, 49, 20, 20)
+                              << QString::fromUtf8("Tourner autour de l'axe X (+10°)");
+    QTest::newRow("haut") << QRect(11, 70, 22, 22) << QString::fromUtf8("Déplacer vers le haut");
+    QTest::newRow("gauche") << QRect(0, 93, 22, 22) << QString::fromUtf8("Déplacer vers la gauche");
+    QTest::newRow("droite") << QRect(23, 93, 22, 22)
+                            << QString::fromUtf8("Déplacer vers la droite");
+    QTest::newRow("bas") << QRect(11, 116, 22, 22) << QString::fromUtf8("Déplacer vers le bas");
 }
 
 // Each button keeps its place at the top left of the panel whatever the window's size,
-// takes no keyboard focus and carries a symbol, no caption.
+// takes no keyboard focus and carries a symbol, no caption, and a tooltip saying what it
+// does.
 void TestViewWindow::panelButtons() {
     QFETCH(QRect, place);
+    QFETCH(QString, tip);
     WindGraph3D* window = openOn(sheetWithBox());
     QToolButton* button = window->button(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(button);
@@ -366,6 +376,7 @@ void TestViewWindow::panelButtons() {
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     QVERIFY(button->text().isEmpty());
     QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->toolTip(), tip);
     window->resize(700, 600);
     QCOMPARE(button->geometry(), place);
 }
@@ -978,6 +989,17 @@ void TestViewWindow::sceneIsRecordedOnlyWhenTheSheetChanges() {
     QCOMPARE(window->sceneCache().recordings(), recorded + 2);
     frame(window);
     QCOMPARE(window->sceneCache().recordings(), recorded + 2);
+}
+
+void TestViewWindow::titleNamesTheDocumentAndFollowsSaveAs() {
+    auto sheet = sheetWithBox();
+    sheet->documentPath = QStringLiteral("/tmp/plans/plan.sdx");
+    WindGraph3D* window = openOn(sheet);
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Graphique — plan.sdx"));
+    docops::setDocumentFile(*sheet, QStringLiteral("/tmp/plans/maison.sdx"));
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Graphique — maison.sdx"));
+    WindGraph3D* none = openOn(nullptr);
+    QCOMPARE(none->windowTitle(), QStringLiteral("Graphique"));
 }
 
 QTEST_MAIN(TestViewWindow)

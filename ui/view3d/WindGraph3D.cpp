@@ -53,7 +53,7 @@ WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> shown) : sheet(std::move(show
     setAttribute(Qt::WA_DeleteOnClose);
     // A 3D view keeps the program running on its own, like a document window.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setWindowTitle(TextFenetre::Graphique());
+    updateTitle();
     setMinimumSize(140, 140);
     setMaximumSize(32000, 32000);
     resize(kDesignWidth, kDesignHeight);
@@ -88,10 +88,19 @@ WindGraph3D::~WindGraph3D() {
 }
 
 // Every document operation and recalculation ends here: the scene is recorded again at the
-// next frame, which is asked for at once rather than at whatever event comes next.
+// next frame, which is asked for at once rather than at whatever event comes next, and the
+// title follows a Save As.
 void WindGraph3D::sheetChanged() {
     cache.invalidate();
+    updateTitle();
     surface->update();
+}
+
+void WindGraph3D::updateTitle() {
+    if (sheet)
+        setWindowTitle(TextFenetre::Graphique() + QString::fromUtf8(" — ") + sheet->displayName());
+    else
+        setWindowTitle(TextFenetre::Graphique());
 }
 
 void WindGraph3D::buildControls() {
@@ -128,36 +137,45 @@ void WindGraph3D::buildControls() {
     divider->setPalette(bluishGrey);
     divider->raise();
 
-    addButton("rotYplus", 1, 7, 20, ViewSymbol::turnAboutYPlus, [this] {
-        Rotation.Yaw(kButtonTurn);
-        surface->update();
-    });
-    addButton("loupeplus", 23, 7, 20, ViewSymbol::nearer,
+    addButton("rotYplus", 1, 7, 20, ViewSymbol::turnAboutYPlus, TextFenetre::AideRotYplus(),
+              [this] {
+                  Rotation.Yaw(kButtonTurn);
+                  surface->update();
+              });
+    addButton("loupeplus", 23, 7, 20, ViewSymbol::nearer, TextFenetre::AideLoupePlus(),
               [this] { panStep(PanButton::loupeplus); });
-    addButton("rotYmoins", 1, 28, 20, ViewSymbol::turnAboutYMinus, [this] {
-        Rotation.Yaw(-kButtonTurn);
-        surface->update();
-    });
-    addButton("loupemoins", 23, 28, 20, ViewSymbol::farther,
+    addButton("rotYmoins", 1, 28, 20, ViewSymbol::turnAboutYMinus, TextFenetre::AideRotYmoins(),
+              [this] {
+                  Rotation.Yaw(-kButtonTurn);
+                  surface->update();
+              });
+    addButton("loupemoins", 23, 28, 20, ViewSymbol::farther, TextFenetre::AideLoupeMoins(),
               [this] { panStep(PanButton::loupemoins); });
-    addButton("RotXmoins", 1, 49, 20, ViewSymbol::turnAboutXMinus, [this] {
-        Rotation.Pitch(-kButtonTurn);
-        surface->update();
-    });
-    addButton("rotXplus", 23, 49, 20, ViewSymbol::turnAboutXPlus, [this] {
-        Rotation.Pitch(kButtonTurn);
-        surface->update();
-    });
-    addButton("haut", 11, 70, 22, ViewSymbol::up, [this] { panStep(PanButton::haut); });
-    addButton("gauche", 0, 93, 22, ViewSymbol::left, [this] { panStep(PanButton::gauche); });
-    addButton("droite", 23, 93, 22, ViewSymbol::right, [this] { panStep(PanButton::droite); });
-    addButton("bas", 11, 116, 22, ViewSymbol::down, [this] { panStep(PanButton::bas); });
+    addButton("RotXmoins", 1, 49, 20, ViewSymbol::turnAboutXMinus, TextFenetre::AideRotXmoins(),
+              [this] {
+                  Rotation.Pitch(-kButtonTurn);
+                  surface->update();
+              });
+    addButton("rotXplus", 23, 49, 20, ViewSymbol::turnAboutXPlus, TextFenetre::AideRotXplus(),
+              [this] {
+                  Rotation.Pitch(kButtonTurn);
+                  surface->update();
+              });
+    addButton("haut", 11, 70, 22, ViewSymbol::up, TextFenetre::AideHaut(),
+              [this] { panStep(PanButton::haut); });
+    addButton("gauche", 0, 93, 22, ViewSymbol::left, TextFenetre::AideGauche(),
+              [this] { panStep(PanButton::gauche); });
+    addButton("droite", 23, 93, 22, ViewSymbol::right, TextFenetre::AideDroite(),
+              [this] { panStep(PanButton::droite); });
+    addButton("bas", 11, 116, 22, ViewSymbol::down, TextFenetre::AideBas(),
+              [this] { panStep(PanButton::bas); });
 }
 
 void WindGraph3D::addButton(const char* name, int left, int top, int side, ViewSymbol symbol,
-                            std::function<void()> pressed) {
+                            const QString& tip, std::function<void()> pressed) {
     auto* button = new QToolButton(panel);
     button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
     button->setGeometry(left, top, side, side);
     button->setIcon(viewButtonIcon(symbol));
     button->setIconSize(QSize(side - 4, side - 4));

@@ -70,9 +70,11 @@ private:
     void buildControls();
     void layoutControls(QSize area);
     void addButton(const char* name, int left, int top, int side, ViewSymbol symbol,
-                   std::function<void()> pressed);
+                   const QString& tip, std::function<void()> pressed);
     void storeGeometry() const;
     void sheetChanged();
+    // "Graphique — plan.sdx": the view names its document.
+    void updateTitle();
     // The bounds of the sheet's solids the steps are fractions of: those of the scene shown.
     ValeursMinMax bounds();
 
