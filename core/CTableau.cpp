@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QUndoStack>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 CTableau::CTableau() = default;
 CTableau::~CTableau() = default;
@@ -91,12 +93,58 @@ void CTableau::PrecRangee() {
 }
 
 ValeursMinMax CTableau::ScanMinMax() const {
-    ValeursMinMax bounds;
+    return ScanExtents().fromOrigin;
+}
+
+namespace {
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A solid's own bounds, widened from nothing: a bound no solid reaches stays infinite, and so
+// does one a NaN was compared with, since every comparison with a NaN is false.
+bool isFinite(const ValeursMinMax& b) {
+    return std::isfinite(b.xMin) && std::isfinite(b.xMax) && std::isfinite(b.yMin) &&
+           std::isfinite(b.yMax) && std::isfinite(b.zMin) && std::isfinite(b.zMax);
+}
+
+// The minimum and the maximum each on its own, as a solid widens the bounds itself, so that
+// merging a solid's bounds gives what widening the running bounds by the solid gives.
+void widenBy(double& minimum, double& maximum, double low, double high) {
+    if (low < minimum)
+        minimum = low;
+    if (high > maximum)
+        maximum = high;
+}
+
+// A solid given a negative size widens with a low end above its high end; the box it fills
+// lies between the two whichever way round they are.
+void include(double& minimum, double& maximum, double a, double b) {
+    minimum = std::min(minimum, std::min(a, b));
+    maximum = std::max(maximum, std::max(a, b));
+}
+} // namespace
+
+SceneExtents CTableau::ScanExtents() const {
+    SceneExtents extents;
+    ValeursMinMax& from = extents.fromOrigin;
+    ValeursMinMax box{kInfinity, -kInfinity, kInfinity, -kInfinity, kInfinity, -kInfinity};
     for (const auto& content : Data) {
-        if (content)
-            content->ScanMinMax(bounds);
+        if (!content)
+            continue;
+        ValeursMinMax own{kInfinity, -kInfinity, kInfinity, -kInfinity, kInfinity, -kInfinity};
+        content->ScanMinMax(own);
+        if (!isFinite(own))
+            continue; // no extent (a text, a number) or a bound that is not finite
+        widenBy(from.xMin, from.xMax, own.xMin, own.xMax);
+        widenBy(from.yMin, from.yMax, own.yMin, own.yMax);
+        widenBy(from.zMin, from.zMax, own.zMin, own.zMax);
+        include(box.xMin, box.xMax, own.xMin, own.xMax);
+        include(box.yMin, box.yMax, own.yMin, own.yMax);
+        include(box.zMin, box.zMax, own.zMin, own.zMax);
+        extents.anySolid = true;
     }
-    return bounds;
+    if (extents.anySolid)
+        extents.solids = box;
+    return extents;
 }
 
 QString CTableau::displayName() const {

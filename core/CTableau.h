@@ -65,9 +65,12 @@ public:
     void PrecColonne();
     void PrecRangee();
 
-    // The bounds of the solids, widened from the origin by each solid in reading order.
-    // Nothing is kept: every caller takes the bounds of the sheet as it is now.
+    // The bounds of the solids, widened from the origin by each solid in reading order; a
+    // solid with a bound that is not finite adds nothing. Nothing is kept: every caller
+    // takes the bounds of the sheet as it is now.
     ValeursMinMax ScanMinMax() const;
+    // Those bounds and the box of the solids alone, from the same solids.
+    SceneExtents ScanExtents() const;
 
     bool contains(std::int64_t row, std::int64_t column) const;
     // The cell at (row, column), or null for an empty position or one outside the sheet.

@@ -147,4 +147,11 @@ void setOptions(CTableau& sheet, const DocumentOptions& options) {
     });
 }
 
+void setDocumentFile(CTableau& sheet, const QString& path) {
+    if (sheet.documentPath == path)
+        return;
+    sheet.documentPath = path;
+    sheet.notifyChanged();
+}
+
 } // namespace docops

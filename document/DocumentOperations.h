@@ -59,4 +59,9 @@ struct DocumentOptions {
 DocumentOptions optionsOf(const CTableau& sheet);
 void setOptions(CTableau& sheet, const DocumentOptions& options);
 
+// The file a saved document now lives in (Save As): the next Save writes there, and every
+// window shows the document by its new name. Leaves Modif to the save; the same path again
+// changes nothing.
+void setDocumentFile(CTableau& sheet, const QString& path);
+
 } // namespace docops

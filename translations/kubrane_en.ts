@@ -361,5 +361,45 @@
         <source>Caracteristiques</source>
         <translation>Characteristics</translation>
     </message>
+    <message>
+        <source>AideRotYplus</source>
+        <translation>Turn about the Y axis (+10°)</translation>
+    </message>
+    <message>
+        <source>AideRotYmoins</source>
+        <translation>Turn about the Y axis (−10°)</translation>
+    </message>
+    <message>
+        <source>AideRotXplus</source>
+        <translation>Turn about the X axis (+10°)</translation>
+    </message>
+    <message>
+        <source>AideRotXmoins</source>
+        <translation>Turn about the X axis (−10°)</translation>
+    </message>
+    <message>
+        <source>AideLoupePlus</source>
+        <translation>Move nearer (zoom in)</translation>
+    </message>
+    <message>
+        <source>AideLoupeMoins</source>
+        <translation>Move away (zoom out)</translation>
+    </message>
+    <message>
+        <source>AideHaut</source>
+        <translation>Shift up</translation>
+    </message>
+    <message>
+        <source>AideBas</source>
+        <translation>Shift down</translation>
+    </message>
+    <message>
+        <source>AideGauche</source>
+        <translation>Shift left</translation>
+    </message>
+    <message>
+        <source>AideDroite</source>
+        <translation>Shift right</translation>
+    </message>
 </context>
 </TS>

@@ -130,4 +130,47 @@
         <translation>Enregistrer les modifications de « %1 » ?</translation>
     </message>
 </context>
+<context>
+    <name>TextFenetre</name>
+    <message>
+        <source>AideRotYplus</source>
+        <translation>Tourner autour de l'axe Y (+10°)</translation>
+    </message>
+    <message>
+        <source>AideRotYmoins</source>
+        <translation>Tourner autour de l'axe Y (−10°)</translation>
+    </message>
+    <message>
+        <source>AideRotXplus</source>
+        <translation>Tourner autour de l'axe X (+10°)</translation>
+    </message>
+    <message>
+        <source>AideRotXmoins</source>
+        <translation>Tourner autour de l'axe X (−10°)</translation>
+    </message>
+    <message>
+        <source>AideLoupePlus</source>
+        <translation>Rapprocher (zoom avant)</translation>
+    </message>
+    <message>
+        <source>AideLoupeMoins</source>
+        <translation>Éloigner (zoom arrière)</translation>
+    </message>
+    <message>
+        <source>AideHaut</source>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>AideBas</source>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>AideGauche</source>
+        <translation>Déplacer vers la gauche</translation>
+    </message>
+    <message>
+        <source>AideDroite</source>
+        <translation>Déplacer vers la droite</translation>
+    </message>
+</context>
 </TS>

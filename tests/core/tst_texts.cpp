@@ -47,6 +47,12 @@ void TestTexts::defaultsWithoutAnyTable_data() {
         << TextFenetre::HauteurRangees() << QString::fromUtf8("Hauteur des rangées");
     QTest::newRow("TextFenetre.Caracteristiques")
         << TextFenetre::Caracteristiques() << "Caracteristiques";
+    QTest::newRow("TextFenetre.AideRotXmoins")
+        << TextFenetre::AideRotXmoins() << QString::fromUtf8("Tourner autour de l'axe X (−10°)");
+    QTest::newRow("TextFenetre.AideLoupeMoins")
+        << TextFenetre::AideLoupeMoins() << QString::fromUtf8("Éloigner (zoom arrière)");
+    QTest::newRow("TextFenetre.AideGauche")
+        << TextFenetre::AideGauche() << QString::fromUtf8("Déplacer vers la gauche");
 }
 
 void TestTexts::defaultsWithoutAnyTable() {
@@ -114,6 +120,11 @@ void TestTexts::englishTableOnTopOfTheBase_data() {
     QTest::newRow("Module1.kErrHorsFeuille")
         << Module1::kErrHorsFeuille() << "The reference %1 is outside the sheet.";
     QTest::newRow("TextFenetre.SansTitre") << TextFenetre::SansTitre() << "Untitled";
+    QTest::newRow("TextFenetre.AideRotYplus")
+        << TextFenetre::AideRotYplus() << QString::fromUtf8("Turn about the Y axis (+10°)");
+    QTest::newRow("TextFenetre.AideLoupePlus")
+        << TextFenetre::AideLoupePlus() << "Move nearer (zoom in)";
+    QTest::newRow("TextFenetre.AideBas") << TextFenetre::AideBas() << "Shift down";
 }
 
 void TestTexts::englishTableOnTopOfTheBase() {

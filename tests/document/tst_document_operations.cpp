@@ -42,6 +42,7 @@ private slots:
     void eachOperation();
     void cutGivesTheClipboardTextAndEmpties();
     void optionsAreSetTogether();
+    void documentFileTellsTheListeners();
 };
 
 void TestDocumentOperations::eachOperation_data() {
@@ -147,6 +148,29 @@ void TestDocumentOperations::optionsAreSetTogether() {
     QCOMPARE(read.affSurfGris, 0);
     QVERIFY(sheet->Modif);
     QCOMPARE(told, 1);
+}
+
+// Every window names the document after its file: a Save As tells them, once, and a save
+// to the same file tells nobody. Modif is the save's business.
+void TestDocumentOperations::documentFileTellsTheListeners() {
+    const auto sheet = sheetWithABox();
+    QString nameWhenTold;
+    int told = 0;
+    sheet->addChangeListener([&] {
+        ++told;
+        nameWhenTold = sheet->displayName();
+    });
+    docops::setDocumentFile(*sheet, QStringLiteral("/tmp/plans/plan.sdx"));
+    QCOMPARE(sheet->documentPath, QStringLiteral("/tmp/plans/plan.sdx"));
+    QCOMPARE(told, 1);
+    QCOMPARE(nameWhenTold, QStringLiteral("plan.sdx"));
+    QVERIFY(!sheet->Modif);
+
+    docops::setDocumentFile(*sheet, QStringLiteral("/tmp/plans/plan.sdx"));
+    QCOMPARE(told, 1);
+    docops::setDocumentFile(*sheet, QStringLiteral("/tmp/other.sdx"));
+    QCOMPARE(told, 2);
+    QCOMPARE(nameWhenTold, QStringLiteral("other.sdx"));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentOperations)

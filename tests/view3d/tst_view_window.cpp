@@ -5,8 +5,10 @@
 #include "CCellule.h"
 #include "CTableau.h"
 #include "CellFactory.h"
+#include "DocumentOperations.h"
 #include "Menu.h"
 #include "Preferences.h"
+#include "SceneFrame.h"
 #include "ViewSurface.h"
 #include "WindGraph3D.h"
 
@@ -27,6 +29,22 @@
 
 Q_DECLARE_METATYPE(std::shared_ptr<CCellule>)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+// A solid of a kind with some of its parameters typed as formulas, the others at their
+// defaults; calculated with the sheet.
+struct TypedSolid {
+    int kind;
+    QStringList formulas;
+};
+using TypedSolids = QList<TypedSolid>;
+Q_DECLARE_METATYPE(TypedSolids)
+// A formula typed for one parameter of the solid in column `column` of row 1.
+struct TypedParameter {
+    std::int64_t column = 0; // 0: none
+    std::int64_t index = 0;
+    QString formula;
+};
+Q_DECLARE_METATYPE(TypedParameter)
 
 namespace {
 std::shared_ptr<CTableau> newSheet() {
@@ -137,6 +155,78 @@ bool sendWheel(QWidget* target, QPoint angleDelta, Qt::KeyboardModifiers modifie
     QApplication::sendEvent(target, &event);
     return event.isAccepted();
 }
+
+// Row 1 holds the solids, each parameter typed as the formula given or its default, and
+// the sheet is calculated, as a user would have it.
+std::shared_ptr<CTableau> sheetOfTyped(const TypedSolids& solids) {
+    auto sheet = newSheet();
+    std::int64_t column = 1;
+    for (const TypedSolid& typed : solids) {
+        auto cell = makeCell(typed.kind);
+        for (qsizetype i = 0; i < typed.formulas.size(); ++i)
+            cell->SetTEXT(typed.formulas[i], i);
+        sheet->setCell(1, column++, cell);
+    }
+    sheet->Calcul();
+    return sheet;
+}
+
+bool whiteEverywhere(const QImage& image, QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!isWhite(image.pixel(x, y)))
+                return false;
+    return true;
+}
+
+// What the faults table looks for in a frame: something drawn about the centre, and
+// nothing cut off at the edges.
+bool drawnAboutTheCentre(const QImage& image) {
+    const QRect centre(image.width() * 2 / 5, image.height() * 2 / 5, image.width() / 5,
+                       image.height() / 5);
+    return !whiteEverywhere(image, centre);
+}
+bool clearOfTheEdges(const QImage& image) {
+    const int w = image.width(), h = image.height();
+    return whiteEverywhere(image, QRect(0, 0, w, 2)) &&
+           whiteEverywhere(image, QRect(0, h - 2, w, 2)) &&
+           whiteEverywhere(image, QRect(0, 0, 2, h)) &&
+           whiteEverywhere(image, QRect(w - 2, 0, 2, h));
+}
+
+// Where a frame of the window puts a point of the scene, in eye space: turned by the
+// window, then shifted by the framing of a new view and the window's pan and zoom.
+X3Vector inEyeSpace(WindGraph3D* window, const X3Vector& point) {
+    const QSize pixels = window->Surface()->size() * window->Surface()->devicePixelRatio();
+    const SceneFraming framing =
+        sceneframe::framingFor(window->sheet->ScanExtents(), pixels.width(), pixels.height());
+    const X3Vector turned = X3_Turn(window->Rotation, point);
+    return {turned.X + framing.f + window->panZoom().x, turned.Y + framing.g + window->panZoom().y,
+            turned.Z + framing.h + window->panZoom().z};
+}
+
+// Where the perspective puts that point in the frame, in pixels, top row first.
+QPointF project(WindGraph3D* window, const X3Vector& point) {
+    const QSize pixels = window->Surface()->size() * window->Surface()->devicePixelRatio();
+    const X3Vector eye = inEyeSpace(window, point);
+    const double tan30 = std::tan(M_PI / 6);
+    const double aspect = double(pixels.width()) / pixels.height();
+    const double ndcX = eye.X / (-eye.Z * tan30 * aspect), ndcY = eye.Y / (-eye.Z * tan30);
+    return QPointF((ndcX + 1) / 2 * pixels.width(), (1 - ndcY) / 2 * pixels.height());
+}
+
+// The darkest pixel around a place, as an outline one pixel off the exact line still is
+// the outline.
+int darkestAround(const QImage& image, QPointF at) {
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p(qRound(at.x()) + dx, qRound(at.y()) + dy);
+            if (image.rect().contains(p))
+                darkest = std::min(darkest, qGray(image.pixel(p)));
+        }
+    return darkest;
+}
 } // namespace
 
 class TestViewWindow : public QObject {
@@ -167,11 +257,18 @@ private slots:
     void windowKeepsItsSheetAndLetsGo();
     void closingStoresTheGeometryForTheNext();
     void closeCommandAndShortcut();
+    void faultsOfTheFraming_data();
+    void faultsOfTheFraming();
+    void boxOutlinesAreContinuous_data();
+    void boxOutlinesAreContinuous();
+    void sceneIsRecordedOnlyWhenTheSheetChanges();
+    void titleNamesTheDocumentAndFollowsSaveAs();
 
 private:
     // A shown window on the sheet, its surface ready to draw.
     WindGraph3D* openOn(std::shared_ptr<CTableau> sheet);
     QImage frame(WindGraph3D* window) { return window->Surface()->grabFramebuffer(); }
+    void checkBoxOutlines(WindGraph3D* window, const QString& when);
     void press(WindGraph3D* window, const char* button) {
         QToolButton* b = window->button(QString::fromLatin1(button));
         QVERIFY(b);
@@ -211,7 +308,7 @@ void TestViewWindow::windowAsDesigned() {
     Module1::Prefs.PrefGraphiqueHeight = 420;
     WindGraph3D* window = openOn(sheetWithBox());
 
-    QCOMPARE(window->windowTitle(), QStringLiteral("Graphique"));
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Graphique — Sans Titre"));
     QCOMPARE(window->geometry(), QRect(130, 90, 500, 420));
     QCOMPARE(window->minimumSize(), QSize(140, 140));
     QCOMPARE(window->maximumSize(), QSize(32000, 32000));
@@ -239,29 +336,38 @@ void TestViewWindow::windowAsDesigned() {
     QOpenGLFunctions* gl = window->Surface()->context()->functions();
     for (const GLenum capability :
          {GLenum(GL_DEPTH_TEST), GLenum(GL_CULL_FACE), GLenum(GL_LIGHTING), GLenum(GL_LIGHT0),
-          GLenum(GL_COLOR_MATERIAL)})
+          GLenum(GL_COLOR_MATERIAL), GLenum(GL_POLYGON_OFFSET_FILL)})
         QVERIFY2(gl->glIsEnabled(capability), qPrintable(QString::number(capability, 16)));
     window->Surface()->doneCurrent();
 }
 
 void TestViewWindow::panelButtons_data() {
     QTest::addColumn<QRect>("place");
-    QTest::newRow("rotYplus") << QRect(1, 7, 20, 20);
-    QTest::newRow("loupeplus") << QRect(23, 7, 20, 20);
-    QTest::newRow("rotYmoins") << QRect(1, 28, 20, 20);
-    QTest::newRow("loupemoins") << QRect(23, 28, 20, 20);
-    QTest::newRow("RotXmoins") << QRect(1, 49, 20, 20);
-    QTest::newRow("rotXplus") << QRect(23, 49, 20, 20);
-    QTest::newRow("haut") << QRect(11, 70, 22, 22);
-    QTest::newRow("gauche") << QRect(0, 93, 22, 22);
-    QTest::newRow("droite") << QRect(23, 93, 22, 22);
-    QTest::newRow("bas") << QRect(11, 116, 22, 22);
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("rotYplus") << QRect(1, 7, 20, 20)
+                              << QString::fromUtf8("Tourner autour de l'axe Y (+10°)");
+    QTest::newRow("loupeplus") << QRect(23, 7, 20, 20) << QStringLiteral("Rapprocher (zoom avant)");
+    QTest::newRow("rotYmoins") << QRect(1, 28, 20, 20)
+                               << QString::fromUtf8("Tourner autour de l'axe Y (−10°)");
+    QTest::newRow("loupemoins") << QRect(23, 28, 20, 20)
+                                << QString::fromUtf8("Éloigner (zoom arrière)");
+    QTest::newRow("RotXmoins") << QRect(1, 49, 20, 20)
+                               << QString::fromUtf8("Tourner autour de l'axe X (−10°)");
+    QTest::newRow("rotXplus") << QRect(23, 49, 20, 20)
+                              << QString::fromUtf8("Tourner autour de l'axe X (+10°)");
+    QTest::newRow("haut") << QRect(11, 70, 22, 22) << QString::fromUtf8("Déplacer vers le haut");
+    QTest::newRow("gauche") << QRect(0, 93, 22, 22) << QString::fromUtf8("Déplacer vers la gauche");
+    QTest::newRow("droite") << QRect(23, 93, 22, 22)
+                            << QString::fromUtf8("Déplacer vers la droite");
+    QTest::newRow("bas") << QRect(11, 116, 22, 22) << QString::fromUtf8("Déplacer vers le bas");
 }
 
 // Each button keeps its place at the top left of the panel whatever the window's size,
-// takes no keyboard focus and carries a symbol, no caption.
+// takes no keyboard focus and carries a symbol, no caption, and a tooltip saying what it
+// does.
 void TestViewWindow::panelButtons() {
     QFETCH(QRect, place);
+    QFETCH(QString, tip);
     WindGraph3D* window = openOn(sheetWithBox());
     QToolButton* button = window->button(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(button);
@@ -270,6 +376,7 @@ void TestViewWindow::panelButtons() {
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     QVERIFY(button->text().isEmpty());
     QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->toolTip(), tip);
     window->resize(700, 600);
     QCOMPARE(button->geometry(), place);
 }
@@ -352,7 +459,8 @@ void TestViewWindow::everyKindReachesTheScreen_data() {
     QTest::newRow("cylinder, 24 facets") << solid(kind::Cylinder, {0, 0, 0, 0, 0, 0, 10, 5, 24});
 }
 
-// Each kind adds to a frame whose bounds two small far points fix.
+// Each kind adds to a frame whose bounds two small far points fix, once the sheet tells its
+// listeners, as every document operation does.
 void TestViewWindow::everyKindReachesTheScreen() {
     QFETCH(std::shared_ptr<CCellule>, cell);
     auto sheet = newSheet();
@@ -361,6 +469,7 @@ void TestViewWindow::everyKindReachesTheScreen() {
     WindGraph3D* window = openOn(sheet);
     const QImage without = frame(window);
     sheet->setCell(2, 1, cell);
+    sheet->notifyChanged();
     const QImage with = frame(window);
     const int added = differingPixels(without, with);
     QVERIFY2(added > 20, qPrintable(QString::number(added)));
@@ -683,6 +792,214 @@ void TestViewWindow::closeCommandAndShortcut() {
     menu.updateEnabling();
     menu.item(QStringLiteral("FichierFermer"))->trigger();
     QTRY_VERIFY(!other);
+}
+
+void TestViewWindow::faultsOfTheFraming_data() {
+    QTest::addColumn<TypedSolids>("solids");
+    QTest::addColumn<QString>("press");      // a button pressed once the view is open
+    QTest::addColumn<bool>("drawn");         // something to see at first
+    QTest::addColumn<TypedParameter>("fix"); // typed, then the sheet recalculated
+    const QStringList box{"0", "0", "0", "0", "0", "0", "10", "7", "4"};
+    auto boxAtX = [&](const QString& x) {
+        QStringList formulas = box;
+        formulas[0] = x;
+        return formulas;
+    };
+    // A box at the origin stays in view whatever its neighbour does.
+    QTest::newRow("an infinite parameter, then fixed")
+        << TypedSolids{{kind::Box, boxAtX("=1/0")}, {kind::Box, box}} << "droite" << true
+        << TypedParameter{1, 0, "=0"};
+    QTest::newRow("a NaN parameter, then fixed")
+        << TypedSolids{{kind::Box, boxAtX("=0/0")}, {kind::Box, box}} << "droite" << true
+        << TypedParameter{1, 0, "=0"};
+    QTest::newRow("an infinite size, zoomed, then fixed")
+        << TypedSolids{{kind::Cylinder, {"0", "0", "0", "0", "0", "0", "=1/0", "3", "24"}},
+                       {kind::Box, box}}
+        << "loupemoins" << true << TypedParameter{1, 6, "8"};
+    QTest::newRow("a lone point away from the origin")
+        << TypedSolids{{kind::Point, {"1", "2", "3", "8"}}} << "" << true << TypedParameter{};
+    // A line of no length has no pixel to show; lengthened, it shows at the centre.
+    QTest::newRow("a zero-length line, then lengthened")
+        << TypedSolids{{kind::Line, {"-4", "5", "6", "-4", "5", "6"}}} << "" << false
+        << TypedParameter{1, 3, "-3"};
+    QTest::newRow("a lone flat plane in front of the origin")
+        << TypedSolids{{kind::PlaneZ, {"0", "0", "40", "0", "0", "0", "4", "4"}}} << "" << true
+        << TypedParameter{};
+    QTest::newRow("a 20 x 10 x 5 box at the origin and a cylinder at X = 30")
+        << TypedSolids{{kind::Box, {"0", "0", "0", "0", "0", "0", "20", "10", "5"}},
+                       {kind::Cylinder, {"30", "0", "0", "0", "0", "0", "10", "5", "12"}}}
+        << "" << true << TypedParameter{};
+    QTest::newRow("an empty sheet") << TypedSolids{} << "" << false << TypedParameter{};
+}
+
+// Each frame either shows the scene about the centre with nothing cut at the edges, or is
+// white where there is nothing to show; a value fixed and recalculated brings the picture
+// back with no resize.
+void TestViewWindow::faultsOfTheFraming() {
+    QFETCH(TypedSolids, solids);
+    QFETCH(QString, press);
+    QFETCH(bool, drawn);
+    QFETCH(TypedParameter, fix);
+    const auto sheet = sheetOfTyped(solids);
+    WindGraph3D* window = openOn(sheet);
+
+    const auto check = [&](const char* when, bool shown) {
+        const QImage image = frame(window);
+        if (shown) {
+            QVERIFY2(drawnAboutTheCentre(image), when);
+            QVERIFY2(clearOfTheEdges(image), when);
+        } else {
+            QVERIFY2(whiteEverywhere(image, image.rect()), when);
+        }
+    };
+    check("opened", drawn);
+    if (QTest::currentTestFailed())
+        return;
+    if (!press.isEmpty()) {
+        window->button(press)->click();
+        QVERIFY(std::isfinite(window->panZoom().x) && std::isfinite(window->panZoom().y) &&
+                std::isfinite(window->panZoom().z));
+        check("after a press", drawn);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (fix.column != 0) {
+        const QSize size = window->Surface()->size();
+        QCOMPARE(docops::setParameter(*sheet, *sheet->cell(1, fix.column), fix.index, fix.formula),
+                 docops::Outcome::Done);
+        sheet->Calcul();
+        check("fixed and recalculated", true);
+        QCOMPARE(window->Surface()->size(), size); // no resize needed
+    }
+}
+
+void TestViewWindow::boxOutlinesAreContinuous_data() {
+    QTest::addColumn<QStringList>("presses");
+    QTest::newRow("a full turn about Y, 10 degrees a press") << QStringList(36, "rotYplus");
+    QTest::newRow("a full turn about X, 10 degrees a press") << QStringList(36, "RotXmoins");
+    QStringList diagonal;
+    for (int i = 0; i < 18; ++i)
+        diagonal << "rotXplus"
+                 << "rotYmoins";
+    QTest::newRow("about X and Y in turn") << diagonal;
+    QTest::newRow("zoomed and shifted, then turned")
+        << QStringList{"loupeplus", "gauche",     "haut",   "rotYplus", "rotYplus", "rotXplus",
+                       "rotYplus",  "loupemoins", "droite", "rotXplus", "rotXplus"};
+}
+
+// Along every edge of the new box that a face seen from the front borders, sampled from
+// one end to the other, the outline is dark: faces never cover it. Checked as the view
+// opens and after each press.
+void TestViewWindow::boxOutlinesAreContinuous() {
+    QFETCH(QStringList, presses);
+    WindGraph3D* window = openOn(sheetWithBox());
+    for (qsizetype press = 0; press <= presses.size(); ++press) {
+        if (press > 0)
+            window->button(presses[press - 1])->click();
+        checkBoxOutlines(window, QStringLiteral("after %1 presses").arg(press));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestViewWindow::checkBoxOutlines(WindGraph3D* window, const QString& when) {
+    const QImage image = frame(window);
+
+    // The new box: 10 along X, 7 along Y, 4 along Z, at the origin.
+    const double hx = 5, hy = 3.5, hz = 2;
+    const auto corner = [&](int i) {
+        return X3Vector(i & 1 ? hx : -hx, i & 2 ? hy : -hy, i & 4 ? hz : -hz);
+    };
+    // A face by its axis and side; an edge joins corners differing in one coordinate and is
+    // seen when one of the two faces along it is turned to the eye.
+    const auto facesTheEye = [&](int axis, int side) {
+        const X3Vector normal(axis == 0 ? side : 0, axis == 1 ? side : 0, axis == 2 ? side : 0);
+        const X3Vector centre(normal.X * hx, normal.Y * hy, normal.Z * hz);
+        const X3Vector n = X3_Turn(window->Rotation, normal);
+        const X3Vector p = inEyeSpace(window, centre);
+        return n.X * -p.X + n.Y * -p.Y + n.Z * -p.Z > 0;
+    };
+    int edgesSeen = 0;
+    for (int a = 0; a < 8; ++a) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const int b = a | (1 << axis);
+            if (b == a)
+                continue;
+            // The two faces along the edge: the other two axes, on the edge's sides.
+            bool seen = false;
+            for (int other = 0; other < 3; ++other)
+                if (other != axis)
+                    seen = seen || facesTheEye(other, (a >> other) & 1 ? 1 : -1);
+            if (!seen)
+                continue;
+            const QPointF from = project(window, corner(a));
+            const QPointF to = project(window, corner(b));
+            const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+            if (length < 12)
+                continue; // seen end-on: too short to sample apart from its corners
+            ++edgesSeen;
+            for (int k = 0; k <= 20; ++k) {
+                const double t = 0.1 + 0.8 * k / 20.0;
+                const QPointF at = from + t * (to - from);
+                const int darkest = darkestAround(image, at);
+                QVERIFY2(darkest < 100,
+                         qPrintable(when + QStringLiteral(", edge %1-%2 at (%3, %4): grey %5")
+                                               .arg(a)
+                                               .arg(b)
+                                               .arg(at.x())
+                                               .arg(at.y())
+                                               .arg(darkest)));
+            }
+        }
+    }
+    QVERIFY2(edgesSeen >= 3, qPrintable(when + QStringLiteral(": %1 edges").arg(edgesSeen)));
+}
+
+// The scene is recorded again when the sheet tells its listeners or its display options
+// change, never for a turn, a shift, a zoom, a wheel notch or a resize.
+void TestViewWindow::sceneIsRecordedOnlyWhenTheSheetChanges() {
+    auto sheet = sheetWithBox();
+    WindGraph3D* window = openOn(sheet);
+    const QImage fitted = frame(window);
+    const std::uint64_t recorded = window->sceneCache().recordings();
+    QVERIFY(recorded >= 1);
+
+    const long long framesBefore = window->Surface()->framesDrawn();
+    for (const char* name : {"rotYplus", "rotXplus", "loupeplus", "loupemoins", "gauche", "haut"})
+        window->button(QString::fromLatin1(name))->click();
+    sendWheel(window->Surface(), QPoint(0, -120), Qt::NoModifier);
+    QVERIFY(differingPixels(fitted, frame(window)) > 500);
+    window->resize(window->size() + QSize(30, 20));
+    QTRY_VERIFY(window->Surface()->framesDrawn() > framesBefore + 1);
+    frame(window);
+    QCOMPARE(window->sceneCache().recordings(), recorded);
+
+    // A change the sheet does not tell of is not seen until it does.
+    sheet->cell(1, 1)->SetValNum(30, 6); // 30 long instead of 10
+    const QImage stale = frame(window);
+    QCOMPARE(window->sceneCache().recordings(), recorded);
+    sheet->notifyChanged();
+    const QImage longer = frame(window);
+    QCOMPARE(window->sceneCache().recordings(), recorded + 1);
+    QVERIFY(look(longer).drawn != look(stale).drawn);
+
+    // The display options are compared at every frame.
+    sheet->AffContour = 0;
+    QCOMPARE(look(frame(window)).black, 0);
+    QCOMPARE(window->sceneCache().recordings(), recorded + 2);
+    frame(window);
+    QCOMPARE(window->sceneCache().recordings(), recorded + 2);
+}
+
+void TestViewWindow::titleNamesTheDocumentAndFollowsSaveAs() {
+    auto sheet = sheetWithBox();
+    sheet->documentPath = QStringLiteral("/tmp/plans/plan.sdx");
+    WindGraph3D* window = openOn(sheet);
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Graphique — plan.sdx"));
+    docops::setDocumentFile(*sheet, QStringLiteral("/tmp/plans/maison.sdx"));
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Graphique — maison.sdx"));
+    WindGraph3D* none = openOn(nullptr);
+    QCOMPARE(none->windowTitle(), QStringLiteral("Graphique"));
 }
 
 QTEST_MAIN(TestViewWindow)

@@ -224,6 +224,24 @@ void TestX3Gl::rotation() {
     const Matrix4 got = current(GL_MODELVIEW_MATRIX);
     QVERIFY2(near(got, expected, 1e-6), qPrintable(describe(got)));
     QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
+
+    // The framing turns points without OpenGL: the same place as the matrix takes them.
+    for (const X3Vector& point :
+         {X3Vector(1, 0, 0), X3Vector(0, 1, 0), X3Vector(0, 0, 1), X3Vector(-3.5, 20, 7)}) {
+        const X3Vector turned = X3_Turn(rotation, point);
+        for (int row = 0; row < 3; ++row) {
+            const double byMatrix = got[row] * point.X + got[4 + row] * point.Y +
+                                    got[8 + row] * point.Z + got[12 + row];
+            const double byTurn = (row == 0   ? turned.X
+                                   : row == 1 ? turned.Y
+                                              : turned.Z) +
+                                  expected[12 + row];
+            QVERIFY2(
+                std::abs(byMatrix - byTurn) < 1e-5,
+                qPrintable(
+                    QStringLiteral("%1 by the matrix, %2 by X3_Turn").arg(byMatrix).arg(byTurn)));
+        }
+    }
 }
 
 QTEST_MAIN(TestX3Gl)

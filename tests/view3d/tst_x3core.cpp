@@ -67,6 +67,8 @@ private slots:
     void normalizeLeavesZeroAlone();
     void angleAndAxisForGlRotated_data();
     void angleAndAxisForGlRotated();
+    void turningAPoint_data();
+    void turningAPoint();
     void memoryBlocksAreFourFloats();
     void lightIsWhiteWithoutAmbient();
 };
@@ -235,6 +237,41 @@ void TestX3Core::angleAndAxisForGlRotated() {
     QVERIFY(std::abs(turn.x - axis[0]) < 1e-12);
     QVERIFY(std::abs(turn.y - axis[1]) < 1e-12);
     QVERIFY(std::abs(turn.z - axis[2]) < 1e-12);
+}
+
+void TestX3Core::turningAPoint_data() {
+    QTest::addColumn<X3Quaternion>("q");
+    QTest::addColumn<std::array<double, 3>>("point");
+    QTest::addColumn<std::array<double, 3>>("expected");
+    X3Quaternion pitched;
+    pitched.Pitch(90);
+    X3Quaternion yawed;
+    yawed.Yaw(90);
+    X3Quaternion tilted;
+    tilted.Pitch(20);
+    const double c = std::cos(20 * M_PI / 180), s = std::sin(20 * M_PI / 180);
+    QTest::newRow("identity") << X3Quaternion() << std::array<double, 3>{1, 2, 3}
+                              << std::array<double, 3>{1, 2, 3};
+    QTest::newRow("90 about X: Z goes to -Y")
+        << pitched << std::array<double, 3>{0, 0, 1} << std::array<double, 3>{0, -1, 0};
+    QTest::newRow("90 about Y: X goes to -Z")
+        << yawed << std::array<double, 3>{1, 0, 0} << std::array<double, 3>{0, 0, -1};
+    QTest::newRow("the opening tilt") << tilted << std::array<double, 3>{1, 2, 3}
+                                      << std::array<double, 3>{1, 2 * c - 3 * s, 2 * s + 3 * c};
+    QTest::newRow("not of unit length: normalised first")
+        << X3Quaternion(2 * pitched.W, 2 * pitched.X, 0, 0) << std::array<double, 3>{0, 0, 1}
+        << std::array<double, 3>{0, -1, 0};
+}
+
+void TestX3Core::turningAPoint() {
+    using Point = std::array<double, 3>;
+    QFETCH(X3Quaternion, q);
+    QFETCH(Point, point);
+    QFETCH(Point, expected);
+    const X3Vector turned = X3_Turn(q, X3Vector(point[0], point[1], point[2]));
+    QVERIFY2(std::abs(turned.X - expected[0]) < 1e-12 && std::abs(turned.Y - expected[1]) < 1e-12 &&
+                 std::abs(turned.Z - expected[2]) < 1e-12,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(turned.X).arg(turned.Y).arg(turned.Z)));
 }
 
 void TestX3Core::memoryBlocksAreFourFloats() {

@@ -520,9 +520,9 @@ bool Fenetre1::EnregistreSous() {
         return false;
     if (!saveTo(path))
         return false;
-    // The chosen file becomes the document's file: the next Save writes there.
-    sheet->documentPath = path;
-    sheet->notifyChanged(); // every window that names the document follows
+    // The chosen file becomes the document's file: the next Save writes there, and every
+    // window of the document is told its new name.
+    docops::setDocumentFile(*sheet, path);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ScenePicture.h"
 
 #include "OpenGlSink.h"
+#include "SceneCache.h"
 #include "SceneFrame.h"
 
 #include <EGL/egl.h>
@@ -131,7 +132,7 @@ QImage readPicture(int width, int height) {
 
 } // namespace
 
-QImage draw(const CTableau& sheet, QSize size, QString& error) {
+QImage draw(const CTableau& sheet, QSize size, QString& error, Drawing drawing) {
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxSide ||
         size.height() > MaxSide) {
         error = QStringLiteral("a picture is 1 to %1 pixels a side").arg(MaxSide);
@@ -144,10 +145,19 @@ QImage draw(const CTableau& sheet, QSize size, QString& error) {
     }
     sceneframe::openContext();
     sceneframe::setViewport(size.width(), size.height());
-    FlushingSink sink;
-    sceneframe::drawFrame(&sheet, sceneframe::openingRotation(), PanZoom(), sink);
+    SceneCache cache;
+    if (drawing == Drawing::FromTheCache)
+        cache.update(&sheet);
+    if (drawing == Drawing::FromTheCache && cache.holdsScene()) {
+        sceneframe::drawFrame(cache, sceneframe::openingRotation(), PanZoom());
+    } else {
+        FlushingSink sink;
+        sceneframe::drawFrame(&sheet, sceneframe::openingRotation(), PanZoom(), sink);
+    }
     glFinish();
-    return readPicture(size.width(), size.height());
+    QImage picture = readPicture(size.width(), size.height());
+    cache.releaseGl();
+    return picture;
 }
 
 } // namespace scenepicture

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "ValeursMinMax.h"
+#include "X3Core.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -18,19 +20,43 @@ inline float toFloat(double value) {
     return static_cast<float>(value);
 }
 
-// The shift that puts the scene in front of the viewer: centred in X (f) and Y (g), and
-// pushed back (h) by the chosen extent divided by the tangent of half the 60-degree field.
+// The view's camera: the projection's vertical field and its two clipping planes. The
+// framing fits the scene into this field; the frame code gives it to OpenGL.
+namespace camera {
+inline constexpr double fieldOfView = 60; // degrees, from the bottom edge to the top
+inline constexpr double nearPlane = 1;
+inline constexpr double farPlane = 1000000;
+} // namespace camera
+
+// The shift that puts the scene in front of the viewer, applied after the scene's turn: f
+// across, g up, h along the view axis (negative: away from the eye). farPlane is how far
+// the projection must reach: camera::farPlane, unless the framed scene lies beyond it.
 struct SceneFraming {
     double f = 0.0;
     double g = 0.0;
-    double D = 0.0; // the extent the distance is taken from
     double h = 0.0;
+    double farPlane = camera::farPlane;
 };
 
-// The X extent gives the distance when f > g, the Y extent otherwise: the two centring
-// shifts are compared, not the two extents, so a scene centred at X = -5 is framed on its
-// width even when it is taller than wide. Empty bounds give a zero shift and distance.
-SceneFraming frameScene(const ValeursMinMax& bounds);
+// The framing of a new view of the scene, whose projection is `aspect` times wider than
+// high, for a scene turned by `turn` (the opening turn of a new view).
+//
+// The framing views have always opened with comes first: centred on the middle of the X
+// and Y bounds taken from the origin, pushed back by one extent over tan(30 degrees), the X
+// extent when the X centring shift is larger than the Y one, the Y extent otherwise. It is
+// kept whenever it shows the whole scene: every corner of the box of the solids, turned,
+// in front of the near plane, before the far plane and inside the picture.
+//
+// Otherwise the scene is fitted: the middle of its box, turned, goes to the centre of the
+// picture, and the eye backs away along the view axis until every turned corner lies inside
+// nine tenths of the picture's half-width and half-height and at least twice the near
+// plane in front of the eye. Z counts like X and Y, so nothing lies behind the eye, and a
+// lone point or a line of length 0 is seen from twice the near plane.
+//
+// No solid (or none whose bounds are finite) gives a zero shift. A shift too large for the
+// single precision OpenGL is given would reach it as an infinity: the zero shift is given
+// instead.
+SceneFraming frameScene(const SceneExtents& extents, const X3Quaternion& turn, double aspect);
 
 // One shift or zoom step, as glTranslatef receives it: narrowed to single precision.
 struct PanStep {
@@ -60,10 +86,18 @@ struct PanZoom {
     float y = 0.0f;
     float z = 0.0f;
 
-    void add(const PanStep& step) {
-        x += step.dx;
-        y += step.dy;
-        z += step.dz;
+    // A step that would leave a value infinite or not a number is not taken, whole: the
+    // scene could not be seen again until the next resize. False when it was not taken.
+    bool add(const PanStep& step) {
+        const float nx = x + step.dx;
+        const float ny = y + step.dy;
+        const float nz = z + step.dz;
+        if (!std::isfinite(nx) || !std::isfinite(ny) || !std::isfinite(nz))
+            return false;
+        x = nx;
+        y = ny;
+        z = nz;
+        return true;
     }
     // A resize of the surface puts the scene back at its fitted position.
     void reset() { *this = PanZoom(); }

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QToolButton>
 
 namespace {
@@ -52,7 +53,7 @@ WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> shown) : sheet(std::move(show
     setAttribute(Qt::WA_DeleteOnClose);
     // A 3D view keeps the program running on its own, like a document window.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setWindowTitle(TextFenetre::Graphique());
+    updateTitle();
     setMinimumSize(140, 140);
     setMaximumSize(32000, 32000);
     resize(kDesignWidth, kDesignHeight);
@@ -69,15 +70,37 @@ WindGraph3D::WindGraph3D(std::shared_ptr<CTableau> shown) : sheet(std::move(show
         close();
         return true;
     });
-    // A recalculation shows at once rather than at the next frame some other event asks for.
     if (sheet)
-        changeListener = sheet->addChangeListener([this] { surface->update(); });
+        changeListener = sheet->addChangeListener([this] { sheetChanged(); });
 }
 
-// The sheet may outlive this window.
+// The sheet may outlive this window. The scene's buffers go while the surface's context is
+// still there to free them in.
 WindGraph3D::~WindGraph3D() {
     if (sheet)
         sheet->removeChangeListener(changeListener);
+    QObject::disconnect(contextGone);
+    if (surface->context()) {
+        surface->makeCurrent();
+        cache.releaseGl();
+        surface->doneCurrent();
+    }
+}
+
+// Every document operation and recalculation ends here: the scene is recorded again at the
+// next frame, which is asked for at once rather than at whatever event comes next, and the
+// title follows a Save As.
+void WindGraph3D::sheetChanged() {
+    cache.invalidate();
+    updateTitle();
+    surface->update();
+}
+
+void WindGraph3D::updateTitle() {
+    if (sheet)
+        setWindowTitle(TextFenetre::Graphique() + QString::fromUtf8(" — ") + sheet->displayName());
+    else
+        setWindowTitle(TextFenetre::Graphique());
 }
 
 void WindGraph3D::buildControls() {
@@ -114,36 +137,45 @@ void WindGraph3D::buildControls() {
     divider->setPalette(bluishGrey);
     divider->raise();
 
-    addButton("rotYplus", 1, 7, 20, ViewSymbol::turnAboutYPlus, [this] {
-        Rotation.Yaw(kButtonTurn);
-        surface->update();
-    });
-    addButton("loupeplus", 23, 7, 20, ViewSymbol::nearer,
+    addButton("rotYplus", 1, 7, 20, ViewSymbol::turnAboutYPlus, TextFenetre::AideRotYplus(),
+              [this] {
+                  Rotation.Yaw(kButtonTurn);
+                  surface->update();
+              });
+    addButton("loupeplus", 23, 7, 20, ViewSymbol::nearer, TextFenetre::AideLoupePlus(),
               [this] { panStep(PanButton::loupeplus); });
-    addButton("rotYmoins", 1, 28, 20, ViewSymbol::turnAboutYMinus, [this] {
-        Rotation.Yaw(-kButtonTurn);
-        surface->update();
-    });
-    addButton("loupemoins", 23, 28, 20, ViewSymbol::farther,
+    addButton("rotYmoins", 1, 28, 20, ViewSymbol::turnAboutYMinus, TextFenetre::AideRotYmoins(),
+              [this] {
+                  Rotation.Yaw(-kButtonTurn);
+                  surface->update();
+              });
+    addButton("loupemoins", 23, 28, 20, ViewSymbol::farther, TextFenetre::AideLoupeMoins(),
               [this] { panStep(PanButton::loupemoins); });
-    addButton("RotXmoins", 1, 49, 20, ViewSymbol::turnAboutXMinus, [this] {
-        Rotation.Pitch(-kButtonTurn);
-        surface->update();
-    });
-    addButton("rotXplus", 23, 49, 20, ViewSymbol::turnAboutXPlus, [this] {
-        Rotation.Pitch(kButtonTurn);
-        surface->update();
-    });
-    addButton("haut", 11, 70, 22, ViewSymbol::up, [this] { panStep(PanButton::haut); });
-    addButton("gauche", 0, 93, 22, ViewSymbol::left, [this] { panStep(PanButton::gauche); });
-    addButton("droite", 23, 93, 22, ViewSymbol::right, [this] { panStep(PanButton::droite); });
-    addButton("bas", 11, 116, 22, ViewSymbol::down, [this] { panStep(PanButton::bas); });
+    addButton("RotXmoins", 1, 49, 20, ViewSymbol::turnAboutXMinus, TextFenetre::AideRotXmoins(),
+              [this] {
+                  Rotation.Pitch(-kButtonTurn);
+                  surface->update();
+              });
+    addButton("rotXplus", 23, 49, 20, ViewSymbol::turnAboutXPlus, TextFenetre::AideRotXplus(),
+              [this] {
+                  Rotation.Pitch(kButtonTurn);
+                  surface->update();
+              });
+    addButton("haut", 11, 70, 22, ViewSymbol::up, TextFenetre::AideHaut(),
+              [this] { panStep(PanButton::haut); });
+    addButton("gauche", 0, 93, 22, ViewSymbol::left, TextFenetre::AideGauche(),
+              [this] { panStep(PanButton::gauche); });
+    addButton("droite", 23, 93, 22, ViewSymbol::right, TextFenetre::AideDroite(),
+              [this] { panStep(PanButton::droite); });
+    addButton("bas", 11, 116, 22, ViewSymbol::down, TextFenetre::AideBas(),
+              [this] { panStep(PanButton::bas); });
 }
 
 void WindGraph3D::addButton(const char* name, int left, int top, int side, ViewSymbol symbol,
-                            std::function<void()> pressed) {
+                            const QString& tip, std::function<void()> pressed) {
     auto* button = new QToolButton(panel);
     button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
     button->setGeometry(left, top, side, side);
     button->setIcon(viewButtonIcon(symbol));
     button->setIconSize(QSize(side - 4, side - 4));
@@ -162,12 +194,22 @@ void WindGraph3D::layoutControls(QSize area) {
     divider->setGeometry(kPanelWidth, 0, kDividerWidth, surfaceHeight);
 }
 
-ValeursMinMax WindGraph3D::bounds() const {
-    return sheet ? sheet->ScanMinMax() : ValeursMinMax();
+ValeursMinMax WindGraph3D::bounds() {
+    cache.update(sheet.get());
+    return cache.extents().fromOrigin;
 }
 
 void WindGraph3D::Surface_Open() {
     sceneframe::openContext();
+    // A new context holds none of the scene's buffers; the one before it frees its own
+    // before it goes.
+    cache.forgetGl();
+    QObject::disconnect(contextGone);
+    contextGone = connect(surface->context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        surface->makeCurrent();
+        cache.releaseGl();
+        surface->doneCurrent();
+    });
 }
 
 void WindGraph3D::Surface_Resized(int pixelWidth, int pixelHeight) {
@@ -175,8 +217,14 @@ void WindGraph3D::Surface_Resized(int pixelWidth, int pixelHeight) {
     pan.reset();
 }
 
+// A turn, a shift or a zoom draws from the cache; only a change the sheet told of records
+// the scene again. A scene too large to keep is drawn from the sheet itself.
 void WindGraph3D::Surface_Render() {
-    sceneframe::drawFrame(sheet.get(), Rotation, pan, sink);
+    cache.update(sheet.get());
+    if (cache.holdsScene())
+        sceneframe::drawFrame(cache, Rotation, pan);
+    else
+        sceneframe::drawFrame(sheet.get(), Rotation, pan, sink);
 }
 
 void WindGraph3D::panStep(PanButton button) {

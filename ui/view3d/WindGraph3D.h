@@ -5,11 +5,13 @@
 
 #include "MenuClient.h"
 #include "OpenGlSink.h"
+#include "SceneCache.h"
 #include "ViewSteps.h"
 #include "WheelSteps.h"
 #include "X3Core.h"
 
 #include <QMainWindow>
+#include <QMetaObject>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +41,8 @@ public:
 
     // The pan and zoom translation applied before the framing, in eye coordinates.
     const PanZoom& panZoom() const { return pan; }
+    // What the view keeps of the sheet's scene between frames.
+    const SceneCache& sceneCache() const { return cache; }
 
     // The surface's events; the first three run with its OpenGL context current.
     void Surface_Open();
@@ -66,10 +70,13 @@ private:
     void buildControls();
     void layoutControls(QSize area);
     void addButton(const char* name, int left, int top, int side, ViewSymbol symbol,
-                   std::function<void()> pressed);
+                   const QString& tip, std::function<void()> pressed);
     void storeGeometry() const;
-    // The bounds of the sheet's solids as they are now; a frame reads them, never stores them.
-    ValeursMinMax bounds() const;
+    void sheetChanged();
+    // "Graphique — plan.sdx": the view names its document.
+    void updateTitle();
+    // The bounds of the sheet's solids the steps are fractions of: those of the scene shown.
+    ValeursMinMax bounds();
 
     ViewSurface* surface = nullptr;
     QWidget* panel = nullptr;
@@ -77,5 +84,7 @@ private:
     PanZoom pan;
     WheelSteps wheelSteps;
     OpenGlSink sink;
+    SceneCache cache;
+    QMetaObject::Connection contextGone;
     std::uint64_t changeListener = 0;
 };

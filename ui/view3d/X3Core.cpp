@@ -99,3 +99,15 @@ X3AngleAxis rotationForGl(const X3Quaternion& q) {
     const double w = std::clamp(q.W, -1.0, 1.0);
     return {std::acos(w) * 2 * kRadiansToDegrees, axis.X, axis.Y, axis.Z};
 }
+
+X3Vector X3_Turn(const X3Quaternion& q, const X3Vector& p) {
+    X3Quaternion unit = q;
+    unit.Normalize();
+    // p + 2w (u x p) + 2 u x (u x p), with u the vector part: q p q* without building q*.
+    const double ux = unit.X, uy = unit.Y, uz = unit.Z, w = unit.W;
+    const double tx = 2 * (uy * p.Z - uz * p.Y);
+    const double ty = 2 * (uz * p.X - ux * p.Z);
+    const double tz = 2 * (ux * p.Y - uy * p.X);
+    return {p.X + w * tx + (uy * tz - uz * ty), p.Y + w * ty + (uz * tx - ux * tz),
+            p.Z + w * tz + (ux * ty - uy * tx)};
+}

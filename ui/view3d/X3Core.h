@@ -85,3 +85,7 @@ struct X3AngleAxis {
     double z = 0.0;
 };
 X3AngleAxis rotationForGl(const X3Quaternion& q);
+
+// Where the turn a quaternion describes takes a point: what the model-view matrix does to
+// it after X3_SetRotation, worked out without OpenGL. The quaternion is normalised first.
+X3Vector X3_Turn(const X3Quaternion& q, const X3Vector& point);
