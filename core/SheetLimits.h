@@ -9,6 +9,12 @@ namespace limits {
 // The most rows, and the most columns, a sheet may have or a document may declare.
 inline constexpr std::int64_t MaxSide = 65536;
 
+// The most positions a document may declare beyond what its bytes can hold. A document cut
+// short must still open at its own size, with the cells read before the cut; a hostile
+// header of a few bytes must not make the reader allocate much: this many positions take
+// 16 MiB of cell pointers, and no more is allocated unless the bytes are there.
+inline constexpr std::int64_t MaxPositionsBeyondBytes = 1'048'576;
+
 // A new document: 200 rows of 20 pixels, 50 columns of 80 pixels.
 inline constexpr std::int64_t NewSheetRows = 200;
 inline constexpr std::int64_t NewSheetColumns = 50;

@@ -7,8 +7,20 @@
 namespace cellclipboard {
 namespace {
 constexpr QChar carriageReturn(u'\r');
-// The texts of a cell start after the two digits of the kind and their carriage return.
-constexpr qsizetype firstTextPosition = 3;
+
+// The texts of a cell start after three characters: the two digits of the kind and their
+// carriage return. A character outside the BMP counts as one, so that a text another
+// program left, with such a character third, never starts with half of it: the document
+// could not store that half, and the text would read back otherwise than it was pasted.
+qsizetype firstTextPosition(const QString& text) {
+    qsizetype position = 0;
+    for (int characters = 0; characters < 3 && position < text.size(); ++characters) {
+        const bool pair = text[position].isHighSurrogate() && position + 1 < text.size() &&
+                          text[position + 1].isLowSurrogate();
+        position += pair ? 2 : 1;
+    }
+    return position;
+}
 } // namespace
 
 QString textOf(const CCellule& cell) {
@@ -48,14 +60,14 @@ Pasted cellFrom(const QString& text) {
         return pasted;
 
     if (cell->GetType() == kind::Text) {
-        const QString name = text.mid(firstTextPosition);
+        const QString name = text.mid(firstTextPosition(text));
         if (!shorttext::fits(name)) {
             pasted.outcome = PasteOutcome::TooLong;
             return pasted;
         }
         cell->SetNom(name);
     } else {
-        qsizetype position = firstTextPosition;
+        qsizetype position = firstTextPosition(text);
         for (std::int32_t i = 0; i < cell->NbVal && position < text.size(); ++i) {
             qsizetype end = text.indexOf(carriageReturn, position);
             if (end < 0)

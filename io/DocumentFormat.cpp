@@ -186,14 +186,20 @@ ReadResult ReadTableau(CTableau& sheet, QDataStream& in) {
     useFileNumberFormat(in);
     qint32 rows = 0, columns = 0, rowHeight = 0, columnWidth = 0;
     in >> rows >> columns >> rowHeight >> columnWidth;
-    if (in.status() != QDataStream::Ok || !isSide(rows) || !isSide(columns) ||
-        std::int64_t(rows) * columns * minBytesPerPosition > bytesLeft(in))
+    if (in.status() != QDataStream::Ok || !isSide(rows) || !isSide(columns))
+        return ReadResult::HeaderRefused;
+    // A header is believed when the file could hold its positions, or when the sheet is
+    // small enough to size whatever the bytes: a document cut short then keeps its size
+    // and the cells before the cut.
+    const std::int64_t positions = std::int64_t(rows) * columns;
+    if (positions > limits::MaxPositionsBeyondBytes &&
+        positions * minBytesPerPosition > bytesLeft(in))
         return ReadResult::HeaderRefused;
 
     sheet.InitTableau(rows, columns, limits::RowHeight.orFallback(rowHeight),
                       limits::ColumnWidth.orFallback(columnWidth));
-    const ReadResult positions = readPositions(sheet, in);
-    if (positions != ReadResult::Complete)
-        return positions;
+    const ReadResult cells = readPositions(sheet, in);
+    if (cells != ReadResult::Complete)
+        return cells;
     return readTrailer(sheet, in);
 }

@@ -21,8 +21,9 @@ enum class ReadResult {
     // A record that does not hold together, or a file that ends early: the cells before it
     // are kept, the trailer was not read. The caller shows message 4.
     Damaged,
-    // The header cannot describe a sheet this file holds: the sheet was not touched. The
-    // caller shows message 4 and opens no window.
+    // The header is cut short, declares a side outside 0..65,536, or declares more than
+    // limits::MaxPositionsBeyondBytes positions that the file cannot hold: the sheet was not
+    // touched. The caller shows message 4 and opens no window.
     HeaderRefused,
     // The file could not be opened for reading (reading from a path only): the sheet was
     // not touched. The caller shows message 5 and opens no window.
@@ -45,9 +46,12 @@ std::int64_t messageAfterReading(ReadResult result);
 // are safely stored.
 [[nodiscard]] bool SaveTableau(const CTableau& sheet, QDataStream& out);
 
-// Reads a whole document from the stream into the sheet, trusting nothing: every size and
-// count is checked against the bytes left on the stream's device before anything is
-// allocated or indexed, so the device must know its size (a file or a buffer). Except for
-// a refused header, the sheet is reset first (A1 current, Modif false, display options 1);
-// cells are read not calculated, and neither values nor bounds are recalculated.
+// Reads a whole document from the stream into the sheet, trusting nothing: the sheet is
+// sized from the header only when the bytes left on the stream's device could hold its
+// positions or when they number at most limits::MaxPositionsBeyondBytes, and every record's
+// count and text is checked against what is left before it is used, so the device must
+// know its size (a file or a buffer). Except for a refused header, the sheet is reset and
+// sized first (A1 current, Modif false, display options 1), so a document cut after its
+// header keeps every whole cell before the cut and an empty sheet after it. Cells are read
+// not calculated, and neither values nor bounds are recalculated.
 [[nodiscard]] document::ReadResult ReadTableau(CTableau& sheet, QDataStream& in);

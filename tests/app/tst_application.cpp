@@ -74,6 +74,8 @@ private slots:
     void startShowsTheAboutBoxFirst();
     void documentsGivenAtStartOpenInTheirOwnWindows();
     void noDocumentOpensMeansANewOne();
+    void damagedDocumentsOpenWithWhatTheyHold_data();
+    void damagedDocumentsOpenWithWhatTheyHold();
     void enabling_data();
     void enabling();
     void aboutCommandDoesNotBlock();
@@ -156,6 +158,74 @@ void TestApplication::noDocumentOpensMeansANewOne() {
     const QList<Fenetre1*> windows = sheetWindows();
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Sans Titre[*]"));
+}
+
+void TestApplication::damagedDocumentsOpenWithWhatTheyHold_data() {
+    // A 120 x 30 document holding 42, 43 and 44 in A1, B1 and C1, its bytes cut or changed.
+    QTest::addColumn<QByteArray>("bytes"); // "whole" stands for the saved document
+    QTest::addColumn<int>("cut");          // bytes kept of it; -1 for all
+    QTest::addColumn<qint64>("message");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<int>("cellsKept"); // of A1, B1, C1
+    const QByteArray whole("whole");
+    // Each number's entry: two codes, a count, an empty name, "4x" and its value.
+    const int entrySize = 4 + 4 + 4 + 1 + 3 + 8;
+    QTest::newRow("complete") << whole << -1 << qint64(0) << true << 3;
+    QTest::newRow("cut inside C1's formula")
+        << whole << 16 + 2 * entrySize + 14 << qint64(4) << true << 2;
+    QTest::newRow("cut right after the header") << whole << 16 << qint64(4) << true << 0;
+    QTest::newRow("cut inside the trailer")
+        << whole << 16 + 3 * entrySize + 3597 * 4 + 8 << qint64(4) << true << 3;
+    QTest::newRow("kind 99 in B1 and nothing after it")
+        << QByteArray("unknown") << -1 << qint64(3) << true << 1;
+    QTest::newRow("cut inside the header") << whole << 15 << qint64(4) << false << 0;
+}
+
+void TestApplication::damagedDocumentsOpenWithWhatTheyHold() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, cut);
+    QFETCH(qint64, message);
+    QFETCH(bool, window);
+    QFETCH(int, cellsKept);
+    CTableau sheet;
+    sheet.InitTableau(120, 30, 20, 80);
+    for (int column = 1; column <= 3; ++column) {
+        auto number = std::make_shared<CCelNum>();
+        number->SetTEXT(QString::number(41 + column), 0);
+        number->SetValNum(41 + column, 0);
+        sheet.setCell(1, column, number);
+    }
+    const QString path = folder.filePath("damaged.sdx");
+    QVERIFY(document::saveToPath(sheet, path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (bytes == "unknown") {
+        // B1's entry starts with kind 99, and the file ends there.
+        QVERIFY(file.seek(16 + 4 + 4 + 4 + 1 + 3 + 8));
+        QCOMPARE(file.write(QByteArray::fromHex("00000063")), 4);
+        QVERIFY(file.resize(file.pos()));
+    } else if (cut >= 0) {
+        QVERIFY(file.resize(cut));
+    }
+    file.close();
+
+    Fenetre1* opened = application->Event_OpenDocument(path);
+    QCOMPARE(messages, message ? QList<qint64>{message} : QList<qint64>());
+    QCOMPARE(opened != nullptr, window);
+    QCOMPARE(sheetWindows().size(), window ? 1 : 0);
+    if (!opened)
+        return;
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->windowTitle(), QStringLiteral("damaged.sdx"));
+    const auto& read = opened->sheet;
+    QCOMPARE(read->NbRangees, 120);
+    QCOMPARE(read->NbColonnes, 30);
+    for (int column = 1; column <= 3; ++column) {
+        QCOMPARE(bool(read->cell(1, column)), column <= cellsKept);
+        if (column <= cellsKept)
+            QCOMPARE(read->cell(1, column)->GetValNum(0), 41.0 + column);
+    }
+    QVERIFY(!read->Modif);
 }
 
 void TestApplication::enabling_data() {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace testfiles;
 
@@ -22,6 +23,10 @@ private slots:
     void failingWriteKeepsTheOldFile();
     void pathThatCannotTakeAFile_data();
     void pathThatCannotTakeAFile();
+    void leftoversOfKilledWritesGoWithTheNextWrite();
+    void permissionsAreKept_data();
+    void permissionsAreKept();
+    void writingThroughALinkKeepsTheLink();
 
 private:
     QTemporaryDir folder;
@@ -111,6 +116,67 @@ void TestAtomicWrite::pathThatCannotTakeAFile() {
     QCOMPARE(contentOf(path("folder/inside")), QByteArray("kept"));
     QCOMPARE(QDir(path("folder")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"inside"});
+}
+
+void TestAtomicWrite::leftoversOfKilledWritesGoWithTheNextWrite() {
+    // What a write killed before its rename leaves, beside files that only look alike.
+    const QStringList leftovers{"out.stl.kubrane-partial-1x2y3z", "out.stl.kubrane-partial-"};
+    const QStringList others{"out.stl.backup", "out.stl.kubrane-partial", "other.stl",
+                             "other.stl.kubrane-partial-1x2y3z", "out.stl~"};
+    for (const QString& name : leftovers + others)
+        QVERIFY(writeFile(folder.filePath(name), "partial"));
+    QVERIFY(writeFile(path("out.stl"), "old"));
+
+    // A write that fails leaves them: only a write that put its file in place may.
+    {
+        FileSizeLimit fileSize{rlim_t(2)};
+        QVERIFY(fileSize.active);
+        QVERIFY(!fileio::writeAtomically(path("out.stl"), "refused"));
+    }
+    QCOMPARE(entries().size(), leftovers.size() + others.size() + 1);
+
+    QVERIFY(fileio::writeAtomically(path("out.stl"), "new"));
+    QStringList expected = others + QStringList{"out.stl"};
+    expected.sort();
+    QCOMPARE(entries(), expected);
+    QCOMPARE(contentOf(path("out.stl")), QByteArray("new"));
+}
+
+void TestAtomicWrite::permissionsAreKept_data() {
+    QTest::addColumn<int>("before"); // -1: no file before
+    QTest::addColumn<int>("after");
+    const mode_t mask = umask(0); // read by setting it, then set back
+    umask(mask);
+    const int fromUmask = 0666 & ~int(mask);
+    QTest::newRow("a new file: the umask's") << -1 << fromUmask;
+    QTest::newRow("owner only") << 0600 << 0600;
+    QTest::newRow("group can read") << 0640 << 0640;
+    QTest::newRow("executable") << 0755 << 0755;
+}
+
+void TestAtomicWrite::permissionsAreKept() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    const QByteArray name = QFile::encodeName(path("out.stl"));
+    if (before >= 0) {
+        QVERIFY(writeFile(path("out.stl"), "old"));
+        QCOMPARE(chmod(name.constData(), mode_t(before)), 0);
+    }
+    QVERIFY(fileio::writeAtomically(path("out.stl"), "new"));
+    struct stat status {};
+    QCOMPARE(stat(name.constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), after);
+}
+
+void TestAtomicWrite::writingThroughALinkKeepsTheLink() {
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("real")));
+    QVERIFY(writeFile(path("real/out.stl"), "old"));
+    QVERIFY(QFile::link(path("real/out.stl"), path("link.stl")));
+    QVERIFY(fileio::writeAtomically(path("link.stl"), "new"));
+    QVERIFY(QFileInfo(path("link.stl")).isSymLink());
+    QCOMPARE(contentOf(path("real/out.stl")), QByteArray("new"));
+    QCOMPARE(QDir(path("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"out.stl"});
 }
 
 QTEST_GUILESS_MAIN(TestAtomicWrite)

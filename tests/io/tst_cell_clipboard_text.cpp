@@ -88,6 +88,11 @@ void TestCellClipboardText::pastedTexts_data() {
         << "10\r\r5\r" << cell << 10 << QStringList{"", "5", "0", "3"};
     QTest::newRow("line feeds are part of the text")
         << "02\r1\n2\r" << cell << 2 << QStringList{"1\n2"};
+    const QString outsideTheBmp = QString::fromUcs4(U"\U0001F600", 1);
+    QTest::newRow("text cell, a character outside the BMP third")
+        << "01" + outsideTheBmp + "\rlines" << cell << 1 << QStringList{"\rlines"};
+    QTest::newRow("point, a character outside the BMP third")
+        << "10" + outsideTheBmp + "1\r2" << cell << 10 << QStringList{"1", "2", "0", "3"};
     QTest::newRow("two letters: no cell") << "ab\rtext" << none << 0 << QStringList{};
     QTest::newRow("unknown code: no cell") << "99\r1\r" << none << 0 << QStringList{};
     QTest::newRow("empty text: no cell") << "" << none << 0 << QStringList{};

@@ -201,6 +201,10 @@ void TestDocumentFile::openingReportsTheReadResult_data() {
                                << QList<qint64>();
     QTest::newRow("kind 99") << header(1, 1) + int32(99) + trailer() << ReadResult::UnknownKind
                              << QList<qint64>(); // the reader shows nothing
+    QTest::newRow("kind 99 and nothing after it")
+        << header(200, 50) + int32(99) << ReadResult::UnknownKind << QList<qint64>();
+    QTest::newRow("new sheet cut after 30,000 bytes")
+        << saved(modifiedDefaultSheet()).left(30000) << ReadResult::Damaged << QList<qint64>();
     QTest::newRow("new sheet") << saved(modifiedDefaultSheet()) << ReadResult::Complete
                                << QList<qint64>();
 }

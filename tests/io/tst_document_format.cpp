@@ -58,6 +58,48 @@ CTableau sentinelSheet() {
     return sheet;
 }
 
+// The positions of the small documents cut by the tests below, in reading order.
+struct Position {
+    int row;
+    int column;
+};
+constexpr Position cutSheetCells[] = {{1, 1}, {1, 2}, {2, 2}};
+
+// A 2 x 2 document: a number in A1, a cell of the kind in B1, A2 empty, a text in B2.
+CTableau cutSheet(qint32 code) {
+    CTableau sheet;
+    sheet.InitTableau(2, 2, 30, 100);
+    sheet.setCell(1, 1, filledCell(kind::Number, QStringLiteral("first")));
+    sheet.setCell(1, 2, filledCell(code, QString::fromUtf8("kind \u00e9")));
+    sheet.setCell(2, 2, filledCell(kind::Text, QStringLiteral("last")));
+    sheet.SensLectHori = -1;
+    sheet.AffContour = 0;
+    return sheet;
+}
+
+// The fields of a cell's entry as the format lays them out, built here byte by byte rather
+// than by the writer: the cuts fall where the format says, whatever the code does.
+std::vector<std::pair<QString, QByteArray>> entryFields(const CCellule& cell) {
+    std::vector<std::pair<QString, QByteArray>> fields{
+        {QStringLiteral("kind code"), int32(cell.GetType())},
+        {QStringLiteral("second kind code"), int32(cell.GetType())},
+        {QStringLiteral("parameter count"), int32(cell.NbVal)},
+        {QStringLiteral("name"), text(cell.GetNom().toUtf8())},
+    };
+    for (int i = 0; i < cell.NbVal; ++i) {
+        fields.emplace_back(QStringLiteral("formula %1").arg(i), text(cell.GetText(i).toUtf8()));
+        fields.emplace_back(QStringLiteral("value %1").arg(i), float64(cell.GetValNum(i)));
+    }
+    return fields;
+}
+
+QByteArray joined(const std::vector<std::pair<QString, QByteArray>>& fields) {
+    QByteArray bytes;
+    for (const auto& field : fields)
+        bytes += field.second;
+    return bytes;
+}
+
 void verifyResetOptions(const CTableau& sheet) {
     QCOMPARE(sheet.SensLectHori, 1);
     QCOMPARE(sheet.SensLectVerti, 1);
@@ -95,10 +137,17 @@ private slots:
 
     void unknownKindShowsMessage3AndStops();
     void unknownKindAfterACellKeepsIt();
+    void unknownKindWithNothingAfterIt_data();
+    void unknownKindWithNothingAfterIt();
     void damagedDocuments_data();
     void damagedDocuments();
+    void cutsAtEachFieldOfARecord_data();
+    void cutsAtEachFieldOfARecord();
+    void everyCutKeepsTheWholeCellsBeforeIt();
     void refusedHeaders_data();
     void refusedHeaders();
+    void headersTheBytesDoNotHold_data();
+    void headersTheBytesDoNotHold();
     void streamWithoutDevice();
     void largestSidesAreAccepted();
     void bytesAfterTheTrailerAreIgnored();
@@ -423,6 +472,39 @@ void TestDocumentFormat::unknownKindAfterACellKeepsIt() {
     QCOMPARE(back.SensLectHori, 1);
 }
 
+void TestDocumentFormat::unknownKindWithNothingAfterIt_data() {
+    // The file ends right after the unknown code: the sheet still has its stored size.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("a1Kept");
+    QTest::newRow("kind 99 in A1 of 200 x 50")
+        << header(200, 50, 30, 100) + int32(99) << 200 << 50 << false;
+    QTest::newRow("kind 99 in B1, after a text")
+        << header(3, 4, 30, 100) + entry(1, {}, "kept") + int32(99) << 3 << 4 << true;
+    QTest::newRow("kind 99 in the last position of 1,024 x 1,024")
+        << header(1024, 1024, 30, 100) + int32(99) << 1024 << 1024 << false;
+}
+
+void TestDocumentFormat::unknownKindWithNothingAfterIt() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(bool, a1Kept);
+    CTableau back = sentinelSheet();
+    QCOMPARE(readInto(back, bytes), ReadResult::UnknownKind);
+    QCOMPARE(shown, QList<qint64>());
+    QVERIFY(freshsheet::verify(back, {rows, columns, 30, 100}));
+    QCOMPARE(bool(back.cell(1, 1)), a1Kept);
+    if (a1Kept)
+        QCOMPARE(back.cell(1, 1)->GetNom(), QStringLiteral("kept"));
+    for (int row = 1; row <= std::min(rows, 8); ++row)
+        for (int column = row == 1 ? 2 : 1; column <= std::min(columns, 8); ++column)
+            QVERIFY(!back.cell(row, column));
+    QVERIFY(!back.cell(rows, columns));
+    verifyResetOptions(back);
+}
+
 void TestDocumentFormat::damagedDocuments_data() {
     // A 1 x 3 sheet: A1 holds a good number cell, what follows is damaged.
     QTest::addColumn<QByteArray>("afterA1");
@@ -471,6 +553,103 @@ void TestDocumentFormat::damagedDocuments() {
     verifyResetOptions(back); // the trailer was not read
 }
 
+void TestDocumentFormat::cutsAtEachFieldOfARecord_data() {
+    // For each kind, the document of cutSheet cut before and inside each field of B1's
+    // record, and at the places around it: the cells that come back, in reading order
+    // (A1, B1, B2), as a mask of cutSheetCells.
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("kept");
+    for (qint32 code : everyKind()) {
+        const CTableau sheet = cutSheet(code);
+        const QByteArray a1 = joined(entryFields(*sheet.cell(1, 1)));
+        const auto b1Fields = entryFields(*sheet.cell(1, 2));
+        const QByteArray b2 = joined(entryFields(*sheet.cell(2, 2)));
+        const QByteArray whole =
+            header(2, 2, 30, 100) + a1 + joined(b1Fields) + int32(0) + b2 + trailer(-1, 1, 0, 1, 1);
+        QVERIFY2(whole == saved(sheet), "the layout of the fields is the writer's");
+
+        const auto addCut = [code](const QString& where, qsizetype cut, int kept) {
+            QTest::addRow("kind %d, %s", code, qPrintable(where)) << int(code) << int(cut) << kept;
+        };
+        qsizetype at = 16;
+        addCut(QStringLiteral("right after the header"), at, 0b000);
+        addCut(QStringLiteral("inside A1's record"), at + a1.size() / 2, 0b000);
+        at += a1.size();
+        for (const auto& [field, bytes] : b1Fields) {
+            addCut(QStringLiteral("before B1's %1").arg(field), at, 0b001);
+            if (bytes.size() > 1)
+                addCut(QStringLiteral("inside B1's %1").arg(field), at + bytes.size() / 2, 0b001);
+            at += bytes.size();
+        }
+        addCut(QStringLiteral("before A2's kind code"), at, 0b011);
+        addCut(QStringLiteral("inside A2's kind code"), at + 3, 0b011);
+        at += 4;
+        addCut(QStringLiteral("before B2's record"), at, 0b011);
+        addCut(QStringLiteral("inside B2's name"), at + b2.size() - 1, 0b011);
+        at += b2.size();
+        addCut(QStringLiteral("before the trailer"), at, 0b111);
+        addCut(QStringLiteral("inside the trailer"), at + 10, 0b111);
+        addCut(QStringLiteral("before the trailer's last option"), at + 16, 0b111);
+    }
+}
+
+void TestDocumentFormat::cutsAtEachFieldOfARecord() {
+    QFETCH(int, code);
+    QFETCH(int, cut);
+    QFETCH(int, kept);
+    const CTableau sheet = cutSheet(code);
+    CTableau back = sentinelSheet();
+    QCOMPARE(readInto(back, saved(sheet).left(cut)), ReadResult::Damaged);
+    QCOMPARE(shown, QList<qint64>());
+    QVERIFY(freshsheet::verify(back, {2, 2, 30, 100}));
+    for (int i = 0; i < 3; ++i) {
+        const auto [row, column] = cutSheetCells[i];
+        const auto read = back.cell(row, column);
+        QVERIFY2(bool(read) == bool(kept & (1 << i)), qPrintable(QString::number(i)));
+        if (read)
+            QCOMPARE(sheetcomparison::cellDifference(*read, *sheet.cell(row, column)), QString());
+    }
+    QVERIFY(!back.cell(2, 1));
+    verifyResetOptions(back); // the trailer is never read in part
+}
+
+void TestDocumentFormat::everyCutKeepsTheWholeCellsBeforeIt() {
+    // The nine kinds in one document, cut after every byte past the header: the cells whose
+    // entry ends at or before the cut come back as they were saved, no other.
+    const CTableau sheet = oneOfEachKind();
+    const QByteArray whole = saved(sheet);
+    std::vector<qsizetype> entryEnds; // where each position's entry ends, in reading order
+    qsizetype at = 16;
+    for (int row = 1; row <= 3; ++row) {
+        for (int column = 1; column <= 3; ++column) {
+            const auto cell = sheet.cell(row, column);
+            at += cell ? joined(entryFields(*cell)).size() : 4;
+            entryEnds.push_back(at);
+        }
+    }
+    QCOMPARE(at + 20, whole.size());
+    for (qsizetype cut = 16; cut < whole.size(); ++cut) {
+        CTableau back;
+        QCOMPARE(readInto(back, whole.left(cut)), ReadResult::Damaged);
+        QCOMPARE(back.NbRangees, 3);
+        QCOMPARE(back.LargColonnes, 90);
+        for (int position = 0; position < 9; ++position) {
+            const int row = position / 3 + 1;
+            const int column = position % 3 + 1;
+            const auto read = back.cell(row, column);
+            const bool entryRead = entryEnds[position] <= cut;
+            QVERIFY2(bool(read) == (entryRead && sheet.cell(row, column)),
+                     qPrintable(QStringLiteral("cut %1, position %2").arg(cut).arg(position)));
+            if (read)
+                QCOMPARE(sheetcomparison::cellDifference(*read, *sheet.cell(row, column)),
+                         QString());
+        }
+        QCOMPARE(back.SensLectHori, 1);
+    }
+    QCOMPARE(shown, QList<qint64>());
+}
+
 void TestDocumentFormat::refusedHeaders_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty file") << QByteArray();
@@ -480,8 +659,9 @@ void TestDocumentFormat::refusedHeaders_data() {
     QTest::newRow("65537 rows") << header(65537, 0) + trailer();
     QTest::newRow("65537 columns") << header(0, 65537) + trailer();
     QTest::newRow("huge, in a small file") << header(65536, 65536) + emptyPositions(100);
-    QTest::newRow("one position more than the bytes left")
-        << header(200, 50) + emptyPositions(9999) + int32(0).left(3);
+    QTest::newRow("17 x 61,681 = 1,048,577 positions, one short")
+        << header(17, 61681) + emptyPositions(17 * 61681 - 1);
+    QTest::newRow("65,536 x 17, in 16 bytes") << header(65536, 17);
 }
 
 void TestDocumentFormat::refusedHeaders() {
@@ -496,6 +676,33 @@ void TestDocumentFormat::refusedHeaders() {
     QVERIFY(back.cell(2, 2));
     QCOMPARE(back.AffContour, 0);
     QCOMPARE(back.xCell, 3);
+}
+
+void TestDocumentFormat::headersTheBytesDoNotHold_data() {
+    // Sides within 0..65,536 whose positions the file cannot hold: believed up to 1,048,576
+    // positions, so a document cut short keeps its size.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QByteArray>("afterHeader");
+    QTest::newRow("200 x 50, one position short")
+        << 200 << 50 << emptyPositions(9999) + int32(0).left(3);
+    QTest::newRow("200 x 50, cut at 30,000 bytes") << 200 << 50 << emptyPositions(7496);
+    QTest::newRow("1,024 x 1,024 in 16 bytes") << 1024 << 1024 << QByteArray();
+    QTest::newRow("65,536 x 16 in 16 bytes") << 65536 << 16 << QByteArray();
+    QTest::newRow("16 x 65,536, one cell") << 16 << 65536 << entry(2, {{"1", 1.0}});
+}
+
+void TestDocumentFormat::headersTheBytesDoNotHold() {
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(QByteArray, afterHeader);
+    CTableau back = sentinelSheet();
+    QCOMPARE(readInto(back, header(rows, columns, 30, 100) + afterHeader), ReadResult::Damaged);
+    QVERIFY(freshsheet::verify(back, {rows, columns, 30, 100}));
+    QCOMPARE(bool(back.cell(1, 1)), afterHeader.startsWith(int32(2)));
+    QVERIFY(!back.cell(2, 2));
+    QVERIFY(!back.cell(rows, columns));
+    verifyResetOptions(back);
 }
 
 void TestDocumentFormat::streamWithoutDevice() {
