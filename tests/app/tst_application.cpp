@@ -216,7 +216,7 @@ void TestApplication::damagedDocumentsOpenWithWhatTheyHold() {
     if (!opened)
         return;
     QVERIFY(opened->isVisible());
-    QCOMPARE(opened->windowTitle(), QStringLiteral("damaged.sdx"));
+    QCOMPARE(opened->windowTitle(), QStringLiteral("damaged.sdx[*]"));
     const auto& read = opened->sheet;
     QCOMPARE(read->NbRangees, 120);
     QCOMPARE(read->NbColonnes, 30);
