@@ -180,7 +180,7 @@ void TestSolidRoad::theRoadOfACylinder() {
     WindGraph3D* view = newestView({});
     QVERIFY(view);
     QCOMPARE(view->sheet, sheet);
-    QCOMPARE(view->windowTitle(), QStringLiteral("Graphique"));
+    QCOMPARE(view->windowTitle(), QString::fromUtf8("Graphique — Sans Titre"));
 
     // The cylinder faces the viewer at the middle of the view, lit pale yellow.
     const QImage fiveWide = view->Surface()->grabFramebuffer();
