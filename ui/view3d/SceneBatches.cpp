@@ -87,12 +87,6 @@ void addLine(SceneBatches& batches, const GlRecording& recording, const GlRecord
 
 } // namespace
 
-std::size_t SceneBatches::bytes() const {
-    return faceVertices.size() * sizeof(FaceVertex) + triangles.size() * sizeof(std::uint32_t) +
-           lineVertices.size() * sizeof(PlainVertex) + segments.size() * sizeof(std::uint32_t) +
-           points.size() * sizeof(PlainVertex);
-}
-
 SceneBatches batchesOf(const GlRecording& recording) {
     SceneBatches batches;
     const auto primitives = recording.primitives();

@@ -46,7 +46,6 @@ struct SceneBatches {
     std::vector<gl::Enum> capabilities;
 
     bool empty() const { return triangles.empty() && segments.empty() && points.empty(); }
-    std::size_t bytes() const;
 };
 
 // The batches of a recording. Primitives OpenGL would draw nothing for (a quad of three

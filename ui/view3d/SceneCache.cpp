@@ -9,11 +9,32 @@
 
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <algorithm>
 #include <cstddef>
 
 namespace {
+// Mesa's software rasteriser starts on what it was given only when told to flush: the scene
+// is handed over a slice at a time, so that its threads fill one slice while the next is
+// being set up, rather than all of it after the last.
+constexpr std::size_t kTrianglesPerFlush = 4096;
+constexpr std::size_t kSegmentsPerFlush = 8192;
+
 const void* atOffset(std::size_t offset) {
     return reinterpret_cast<const void*>(offset);
+}
+
+// Draws the indices of the bound element buffer a slice at a time, each slice `perSlice`
+// primitives of `perPrimitive` indices, flushing between slices.
+void drawInSlices(GLenum mode, std::size_t indices, std::size_t perPrimitive,
+                  std::size_t perSlice) {
+    const std::size_t slice = perSlice * perPrimitive;
+    for (std::size_t first = 0; first < indices; first += slice) {
+        if (first > 0)
+            glFlush();
+        const std::size_t count = std::min(slice, indices - first);
+        glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       atOffset(first * sizeof(std::uint32_t)));
+    }
 }
 } // namespace
 
@@ -100,8 +121,7 @@ void SceneCache::draw() {
         glVertexPointer(3, GL_FLOAT, sizeof(V), atOffset(offsetof(V, position)));
         glNormalPointer(GL_FLOAT, sizeof(V), atOffset(offsetof(V, normal)));
         glColorPointer(4, GL_FLOAT, sizeof(V), atOffset(offsetof(V, colour)));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangleIndices), GL_UNSIGNED_INT,
-                       nullptr);
+        drawInSlices(GL_TRIANGLES, triangleIndices, 3, kTrianglesPerFlush);
         glDisableClientState(GL_NORMAL_ARRAY);
     }
     // Lines and points in the colours their solids give them.
@@ -112,7 +132,9 @@ void SceneCache::draw() {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[3]);
         glVertexPointer(3, GL_FLOAT, sizeof(P), atOffset(offsetof(P, position)));
         glColorPointer(4, GL_FLOAT, sizeof(P), atOffset(offsetof(P, colour)));
-        glDrawElements(GL_LINES, static_cast<GLsizei>(segmentIndices), GL_UNSIGNED_INT, nullptr);
+        if (triangleIndices > 0)
+            glFlush();
+        drawInSlices(GL_LINES, segmentIndices, 2, kSegmentsPerFlush);
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

@@ -103,7 +103,7 @@ X3AngleAxis rotationForGl(const X3Quaternion& q) {
 X3Vector X3_Turn(const X3Quaternion& q, const X3Vector& p) {
     X3Quaternion unit = q;
     unit.Normalize();
-    // p + 2w (u x p) + 2 u x (u x p), with u the vector part: q p q* without building q*.
+    // p + 2w (u x p) + 2 u x (u x p), with u = (X, Y, Z): q p q* without building q*.
     const double ux = unit.X, uy = unit.Y, uz = unit.Z, w = unit.W;
     const double tx = 2 * (uy * p.Z - uz * p.Y);
     const double ty = 2 * (uz * p.X - ux * p.Z);
