@@ -102,7 +102,7 @@ void TestSaveKilled::killedSavesLeaveOneDocumentWhole() {
     const quint32 seed = qEnvironmentVariableIsSet("KUBRANE_KILL_SEED")
                              ? quint32(qEnvironmentVariableIntValue("KUBRANE_KILL_SEED"))
                              : QRandomGenerator::system()->generate();
-    qInfo("seed %u (KUBRANE_KILL_SEED=%u repeats these moments)", seed, seed);
+    qInfo("seed %u (KUBRANE_KILL_SEED=%u draws the same delays)", seed, seed);
     QRandomGenerator random(seed);
     QVERIFY(document::saveToPath(*documents[0], path));
 
