@@ -4,6 +4,7 @@
 #include "CellClipboardText.h"
 #include "CellEntry.h"
 #include "CellKinds.h"
+#include "DocumentFile.h"
 #include "DocumentOperations.h"
 #include "EntryField.h"
 #include "Fenetre1.h"
@@ -36,6 +37,28 @@
 namespace {
 
 // ---- What a check expects ----
+
+// What undo and redo must give back whatever recalculations came between: every
+// position's kind, name and formulas, and the options.
+QStringList contentOf(const CTableau& sheet) {
+    QStringList lines;
+    lines << QStringLiteral("options %1 %2 %3 %4 %5")
+                 .arg(sheet.LargColonnes)
+                 .arg(sheet.HautRangees)
+                 .arg(sheet.AffContour)
+                 .arg(sheet.AffSurface)
+                 .arg(sheet.AffSurfGris);
+    for (std::int64_t row = 1; row <= sheet.NbRangees; ++row)
+        for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column)
+            if (const auto cell = sheet.cell(row, column))
+                lines << QStringLiteral("%1,%2 %3 [%4] [%5]")
+                             .arg(row)
+                             .arg(column)
+                             .arg(cell->GetType())
+                             .arg(cell->GetNom())
+                             .arg(cell->Text.join(QLatin1Char('|')));
+    return lines;
+}
 
 // What reading the file gives back of a sheet: everything the file stores compared bit for
 // bit, except the grey faces option, which the reader always sets back to 1.
@@ -577,7 +600,7 @@ void Soak::saveAndReopen(bool saveAs) {
         press(window->Saisie(), Qt::Key_S, Qt::ControlModifier);
     }
     if (sheet->Modif || sheet->documentPath.isEmpty() ||
-        window->windowTitle() != QFileInfo(sheet->documentPath).fileName()) {
+        window->windowTitle() != QFileInfo(sheet->documentPath).fileName() + "[*]") {
         fault(QStringLiteral("the document was not saved"));
         return;
     }
@@ -595,7 +618,13 @@ void Soak::saveAndReopen(bool saveAs) {
         return;
     }
     makeActive(opened);
-    const QString difference = differenceFromFile(*sheet, *opened->sheet);
+    // The file itself against the sheet: the window opened recalculates what it read.
+    CTableau read;
+    if (document::openFromPath(read, sheet->documentPath) != document::ReadResult::Complete) {
+        fault(QStringLiteral("the file saved does not read back whole"));
+        return;
+    }
+    const QString difference = differenceFromFile(*sheet, read);
     if (!difference.isEmpty())
         fault(QStringLiteral("the document read back differs from the sheet saved: ") + difference);
     if (opened->sheet->Modif || opened->sheet->documentPath != sheet->documentPath)
@@ -655,6 +684,26 @@ const std::vector<SoakAction>& soakActions() {
                  s.press(window->Saisie(), Qt::Key_K, Qt::ControlModifier);
          }},
         {"options dialog", 3, false, {}, options},
+        {"undo", 3, false, {}, [](Soak& s) { s.choose(Command::EditUndo); }},
+        {"redo", 2, false, {}, [](Soak& s) { s.choose(Command::EditRedo); }},
+        {"undo then redo",
+         2,
+         false,
+         {},
+         [](Soak& s) {
+             Fenetre1* window = s.document();
+             if (!window)
+                 return;
+             const QStringList before = contentOf(*window->sheet);
+             if (!s.choose(Command::EditUndo))
+                 return;
+             if (!s.choose(Command::EditRedo)) {
+                 s.fault(QStringLiteral("a step undone cannot be redone"));
+                 return;
+             }
+             if (contentOf(*window->sheet) != before)
+                 s.fault(QStringLiteral("undo then redo did not give the document back"));
+         }},
         {"open a 3D view", 2, true, [](Soak& s) { return s.views().size() < mostViews; }, openView},
         {"turn a 3D view", 6, true, viewsOpen, turnView},
         {"close a 3D view", 1, true, viewsOpen, closeView},
