@@ -26,8 +26,10 @@ QString circleFrom(const CTableau& sheet, const CCellule& cell, const FormulaFau
             return names.join(QStringLiteral(" \u2192 "));
         }
         step = read ? read->GetFault(0) : FormulaFault{};
+        if (step.code != FaultCode::CellNotReady)
+            break;
     }
-    // Too long to name whole.
+    // Too long to name whole, or no longer a circle.
     names << QStringLiteral("\u2026");
     return names.join(QStringLiteral(" \u2192 "));
 }

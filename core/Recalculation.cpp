@@ -22,8 +22,10 @@ bool calculate(CCellule* content, const FormulaEvaluator& evaluator, bool keepFa
     content->faults.clear();
     bool failed = false;
     for (std::int64_t i = 0; i < content->NbVal; ++i) {
-        const QString formula = content->GetText(i);
-        QStringView text = formula;
+        // Read in place: a copy of each formula would count its text up and down atomically
+        // for every parameter at every pass, as long as evaluating a short formula takes.
+        QStringView text =
+            i < content->Text.size() ? QStringView(content->Text.at(i)) : QStringView();
         const bool equalSign = text.startsWith(u'=');
         if (equalSign)
             text = text.sliced(1);

@@ -62,20 +62,26 @@ inline bool holdsNewCall(QStringView text) {
 // in any case stand with neither a letter nor a digit on either side: the only place where
 // pi could be a whole operand.
 inline bool holdsPiOperand(QStringView text) {
-    QString squeezed;
-    squeezed.reserve(text.size());
-    for (const QChar c : text) {
-        if (c != u' ')
-            squeezed.append(c);
-    }
-    const auto standsAlone = [&](qsizetype p) {
-        return p < 0 || p >= squeezed.size() ||
-               !(isLetter(squeezed[p].unicode()) || isDigit(squeezed[p].unicode()));
-    };
-    for (qsizetype p = 0; p + 1 < squeezed.size(); ++p) {
-        if (lower(squeezed[p].unicode()) == u'p' && lower(squeezed[p + 1].unicode()) == u'i' &&
-            standsAlone(p - 1) && standsAlone(p + 2))
-            return true;
+    // The characters before and after the two letters, spaces skipped; 0 at either end.
+    char16_t before = 0;
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        const char16_t c = text[p].unicode();
+        if (c == u' ')
+            continue;
+        if (lower(c) == u'p' && !isLetter(before) && !isDigit(before)) {
+            qsizetype q = p + 1;
+            while (q < text.size() && text[q] == u' ')
+                ++q;
+            if (q < text.size() && lower(text[q].unicode()) == u'i') {
+                ++q;
+                while (q < text.size() && text[q] == u' ')
+                    ++q;
+                const char16_t after = q < text.size() ? text[q].unicode() : 0;
+                if (!isLetter(after) && !isDigit(after))
+                    return true;
+            }
+        }
+        before = c;
     }
     return false;
 }
