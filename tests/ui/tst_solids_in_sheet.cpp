@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -273,9 +274,18 @@ void TestSolidsInSheet::editInProgressIsStoredWhenAnotherCellIsShown() {
     list->editItem(list->item(1, 1));
     QLineEdit* editor = nullptr;
     QTRY_VERIFY((editor = list->findChild<QLineEdit*>()) && editor->isVisible());
+    caracteristics::existing()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(caracteristics::existing()));
+    editor->setFocus();
     editor->selectAll();
     QTest::keyClicks(editor, "=99");
 
+    // The editor losing the focus (another window coming in front) is committed and closed
+    // by the list itself: showing B1 right after must not hand that closed editor, not yet
+    // deleted, to the list a second time.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("editor that does not belong")));
+    QVERIFY(editor->hasFocus());
+    editor->clearFocus();
     QTest::mouseClick(window->Tableau(), Qt::LeftButton, {}, QPoint(120, 10)); // B1
     QCOMPARE(box->GetText(0), QStringLiteral("=99"));
     QVERIFY(sheet->Modif);

@@ -6,7 +6,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-ParameterDelegate::ParameterDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+ParameterDelegate::ParameterDelegate(QObject* parent) : QStyledItemDelegate(parent) {
+    // An editor closed by the list itself (focus leaving it, Escape) is no longer open, even
+    // before it is deleted: committing it again would be refused by the list.
+    connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
+        if (editor == openEditor)
+            openEditor.clear();
+    });
+}
 
 QWidget* ParameterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {

@@ -91,7 +91,7 @@ private:
     bool current = false;
 };
 
-// Forwards to OpenGL, handing the rasteriser its work every few hundred primitives: Mesa's
+// Forwards to OpenGL, handing the rasteriser its work every few primitives: Mesa's
 // software rasteriser otherwise keeps a whole large scene's triangles binned at once,
 // which costs a headless export tens of megabytes for nothing.
 class FlushingSink final : public GlSink {
