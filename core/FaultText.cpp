@@ -2,6 +2,7 @@
 
 #include "CCellule.h"
 #include "CTableau.h"
+#include "CellName.h"
 #include "Recalculation.h"
 #include "TextConstants.h"
 
@@ -19,7 +20,7 @@ QString circleFrom(const CTableau& sheet, const CCellule& cell, const FormulaFau
     QStringList names;
     FormulaFault step = fault;
     for (int named = 0; named < kNamedOnACircle; ++named) {
-        names << cellName(step.row, step.column);
+        names << cellname::text(step.row, step.column);
         const CCellule* read = sheet.borrowCell(step.row, step.column);
         if (read == &cell) {
             names.prepend(names.back());
@@ -35,16 +36,6 @@ QString circleFrom(const CTableau& sheet, const CCellule& cell, const FormulaFau
 }
 } // namespace
 
-QString cellName(std::int64_t row, std::int64_t column) {
-    if (row < 1 || column < 1)
-        return {};
-    // Letters count from A = 1 with no zero digit: Z is 26, AA is 27.
-    QString letters;
-    for (std::int64_t rest = column; rest > 0; rest = (rest - 1) / 26)
-        letters.prepend(QChar(static_cast<char16_t>(u'A' + (rest - 1) % 26)));
-    return letters + QString::number(row);
-}
-
 QString ofParameter(const CTableau& sheet, const CCellule& cell, std::int64_t parameter,
                     const QString& language) {
     const FormulaFault fault = recalculation::faultOf(sheet, cell, parameter);
@@ -52,7 +43,7 @@ QString ofParameter(const CTableau& sheet, const CCellule& cell, std::int64_t pa
     const QString written = formula.mid(fault.position, fault.length).trimmed();
     // Users count characters from 1, the "=" included.
     const QString at = QString::number(static_cast<qint64>(fault.position) + 1);
-    const QString named = cellName(fault.row, fault.column);
+    const QString named = cellname::text(fault.row, fault.column);
     switch (fault.code) {
     case FaultCode::None:
         return {};

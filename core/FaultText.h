@@ -11,9 +11,6 @@ class CTableau;
 
 namespace faulttext {
 
-// "A1", "Z9", "AA10" …; empty when the row or column is below 1.
-QString cellName(std::int64_t row, std::int64_t column);
-
 // Why the parameter failed, or an empty text when it did not. The sheet is the cell's own:
 // the cells a reason names are looked up there.
 QString ofParameter(const CTableau& sheet, const CCellule& cell, std::int64_t parameter,
