@@ -202,6 +202,9 @@ void Soak::respondToModal() {
         if (dialog->acceptMode() == QFileDialog::AcceptSave) {
             dialog->selectFile(freshDocumentPath());
         } else if (!pathToOpen.isEmpty()) {
+            ++openDialogsAnswered;
+            connect(dialog, &QDialog::finished, this,
+                    [this](int result) { lastOpenDialogResult = result; });
             dialog->selectFile(pathToOpen);
             pathToOpen.clear();
         } else {

@@ -122,6 +122,9 @@ private:
     QPointer<Fenetre1> current;
     QTimer* responder = nullptr;
     QPointer<QWidget> answeredModal;
+    // What became of the open dialogs, told in a fault when Ctrl+O opens nothing.
+    int openDialogsAnswered = 0;
+    int lastOpenDialogResult = -1;
     QList<qint64> messagesShown;
     int messagesChecked = 0;
     QStringList faults;

@@ -607,6 +607,13 @@ void Soak::saveAndReopen(bool saveAs) {
 
     const QList<Fenetre1*> before = sheetWindows();
     pathToOpen = sheet->documentPath;
+    const int answeredBefore = openDialogsAnswered;
+    lastOpenDialogResult = -1;
+    const QWidget* activeBefore = QApplication::activeWindow();
+    const QString inFront = activeBefore
+                                ? QString::fromLatin1(activeBefore->metaObject()->className()) +
+                                      " \"" + activeBefore->windowTitle() + '"'
+                                : QStringLiteral("none");
     press(window->Saisie(), Qt::Key_O, Qt::ControlModifier);
     Fenetre1* opened = nullptr;
     for (Fenetre1* candidate : sheetWindows()) {
@@ -614,7 +621,13 @@ void Soak::saveAndReopen(bool saveAs) {
             opened = candidate;
     }
     if (!opened) {
-        fault(QStringLiteral("Ctrl+O opened no window for %1").arg(sheet->documentPath));
+        fault(QStringLiteral("Ctrl+O opened no window for %1 (open dialogs answered: %2, its "
+                             "result: %3, in front before: %4, path left to open: \"%5\")")
+                  .arg(sheet->documentPath)
+                  .arg(openDialogsAnswered - answeredBefore)
+                  .arg(lastOpenDialogResult)
+                  .arg(inFront, pathToOpen));
+        pathToOpen.clear();
         return;
     }
     makeActive(opened);
