@@ -51,12 +51,12 @@ QStringList contentOf(const CTableau& sheet) {
     for (std::int64_t row = 1; row <= sheet.NbRangees; ++row)
         for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column)
             if (const auto cell = sheet.cell(row, column))
+                // One arg() with every text: a user's text holding "%2" must not be
+                // taken for a place of the next one.
                 lines << QStringLiteral("%1,%2 %3 [%4] [%5]")
-                             .arg(row)
-                             .arg(column)
-                             .arg(cell->GetType())
-                             .arg(cell->GetNom())
-                             .arg(cell->Text.join(QLatin1Char('|')));
+                             .arg(QString::number(row), QString::number(column),
+                                  QString::number(cell->GetType()), cell->GetNom(),
+                                  cell->Text.join(QLatin1Char('|')));
     return lines;
 }
 
@@ -160,10 +160,8 @@ void typeEntry(Soak& soak, const QString& wanted) {
     }
     if (!right)
         soak.fault(QStringLiteral("typed \"%1\" in row %2 column %3 over %4: %5 instead of %6")
-                       .arg(typed)
-                       .arg(row)
-                       .arg(column)
-                       .arg(describe(before), describe(after), expected));
+                       .arg(typed, QString::number(row), QString::number(column), describe(before),
+                            describe(after), expected));
 }
 
 // ---- Clicks and moves ----
@@ -623,10 +621,8 @@ void Soak::saveAndReopen(bool saveAs) {
     if (!opened) {
         fault(QStringLiteral("Ctrl+O opened no window for %1 (open dialogs answered: %2, its "
                              "result: %3, in front before: %4, path left to open: \"%5\")")
-                  .arg(sheet->documentPath)
-                  .arg(openDialogsAnswered - answeredBefore)
-                  .arg(lastOpenDialogResult)
-                  .arg(inFront, pathToOpen));
+                  .arg(sheet->documentPath, QString::number(openDialogsAnswered - answeredBefore),
+                       QString::number(lastOpenDialogResult), inFront, pathToOpen));
         pathToOpen.clear();
         return;
     }
