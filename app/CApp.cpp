@@ -3,6 +3,7 @@
 #include "CTableau.h"
 #include "DialAbout.h"
 #include "DocumentExport.h"
+#include "DocumentFolder.h"
 #include "EntryField.h"
 #include "Fenetre1.h"
 #include "Menu.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QStandardPaths>
 
 namespace {
 
@@ -148,8 +148,7 @@ bool CApp::_FichierOuvrir_Action() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    dialog.setDirectory(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    dialog.setDirectory(documentfolder::userDocuments());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         Event_OpenDocument(dialog.selectedFiles().constFirst());
     return false;
@@ -161,14 +160,9 @@ bool CApp::exportFrontDocument() {
         return false;
     CTableau& sheet = *window->sheet;
     // Beside the document, named after it; in the user's documents for a new one.
-    QString folder = QFileInfo(sheet.documentPath).absolutePath();
-    if (sheet.documentPath.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!QFileInfo(folder).isDir())
-            folder = QDir::homePath();
-    }
     const QString suggested =
-        QDir(folder).filePath(QFileInfo(sheet.displayName()).completeBaseName() + ".stl");
+        QDir(documentfolder::of(sheet))
+            .filePath(QFileInfo(sheet.displayName()).completeBaseName() + ".stl");
     const QString path = chooseExportFile(window, suggested);
     if (path.isEmpty())
         return true;

@@ -11,6 +11,7 @@
 #include "Menu.h"
 #include "MessageErreur.h"
 #include "Preferences.h"
+#include "SaveDialog.h"
 #include "SheetCanvas.h"
 #include "TextTables.h"
 #include "caracteristics.h"
@@ -379,7 +380,7 @@ void TestSheetWindow::saveShortcutRightAfterTheFirstChange() {
 void TestSheetWindow::saveAsThroughTheFileDialogAddsTheExtension() {
     // The window's own dialog: Qt's, titled like the command, proposing the title.
     const auto stub = Fenetre1::chooseSaveFile;
-    Fenetre1::chooseSaveFile = Fenetre1::qtSaveDialog;
+    Fenetre1::chooseSaveFile = savedialog::ask;
     const QString typed = folder.filePath("sans_extension");
     QString seenTitle;
     QString seenSuggestion;

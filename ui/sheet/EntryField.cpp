@@ -1,15 +1,44 @@
 #include "EntryField.h"
 
+#include "CCellule.h"
+#include "CellKinds.h"
+
 #include <QKeyEvent>
+#include <algorithm>
+
+namespace {
+// What the field takes from typing; a longer stored text still shows whole.
+constexpr int kTypedLength = 100;
+} // namespace
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(kTypedLength);
+    QFont larger = font();
+    larger.setPointSize(12);
+    setFont(larger);
+    setToolTip(QString::fromUtf8(
+        "Champ pour l'édition du contenu d'une cellule texte ou numérique. Permet également "
+        "de donner un nom à une entité graphique."));
     connect(this, &QLineEdit::selectionChanged, this, [this] {
         if (!showing && hasSelectedText())
             selectedByUser = true;
     });
 }
 
+void EntryField::showCell(const CCellule* cell) {
+    const bool edited = !cell || cell->GetType() == kind::Text || cell->GetType() == kind::Number;
+    const QString text = !cell                             ? QString()
+                         : cell->GetType() == kind::Text   ? cell->GetNom()
+                         : cell->GetType() == kind::Number ? cell->GetText(0)
+                                                           : QString();
+    showCellText(text, cell && edited);
+    if (edited)
+        setFocus();
+}
+
 void EntryField::showCellText(const QString& text, bool selectAll) {
+    // The field's limit grows to show a longer stored text whole.
+    setMaxLength(std::max<int>(kTypedLength, static_cast<int>(text.size())));
     showing = true;
     setText(text); // clears isModified()
     if (selectAll)

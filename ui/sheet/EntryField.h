@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <functional>
 
+class CCellule;
+
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
@@ -16,8 +18,11 @@ public:
     // Given the key and its modifiers; returns true when the key was consumed.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> keyDown;
 
-    // Shows a cell's text, all of it selected when asked, as not yet worked on.
-    void showCellText(const QString& text, bool selectAll);
+    // Shows what the field edits of a cell, as not yet worked on, and takes the focus for it:
+    // a text cell's name or a number's formula, all of it selected; nothing for an empty
+    // position. A solid is named in its palette, not here: the field is emptied and the
+    // focus left where it is.
+    void showCell(const CCellule* cell);
     // The user typed in the field since its cell was shown.
     bool wasEdited() const { return isModified(); }
     // The user typed or selected text in the field since its cell was shown (the selection
@@ -28,6 +33,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Shows a text, all of it selected when asked, as not yet worked on.
+    void showCellText(const QString& text, bool selectAll);
+
     bool showing = false;
     bool selectedByUser = false;
 };

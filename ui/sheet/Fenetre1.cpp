@@ -8,10 +8,12 @@
 #include "DocumentFile.h"
 #include "DocumentOperations.h"
 #include "EntryField.h"
+#include "FieldOrCell.h"
 #include "HeaderStrip.h"
 #include "Menu.h"
 #include "MessageErreur.h"
 #include "Preferences.h"
+#include "SaveDialog.h"
 #include "SheetCanvas.h"
 #include "SheetHistory.h"
 #include "SheetLimits.h"
@@ -24,31 +26,9 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QStandardPaths>
-
-namespace {
-
-constexpr int entryFieldLength = 100;
-
-} // namespace
-
-QString Fenetre1::qtSaveDialog(QWidget* parent, const QString& title,
-                               const QString& suggestedName) {
-    QFileDialog dialog(parent, title, QString(), QStringLiteral("Document (*.sdx)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("sdx"));
-    dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
 
 std::function<void(Fenetre1&)> Fenetre1::showOptions;
 
@@ -56,7 +36,7 @@ std::function<QString(const QString&)> Fenetre1::askSaveChanges = [](const QStri
     return QStringLiteral("Cancel");
 };
 std::function<QString(QWidget*, const QString&, const QString&)> Fenetre1::chooseSaveFile =
-    Fenetre1::qtSaveDialog;
+    savedialog::ask;
 
 Fenetre1::Fenetre1() : sheet(std::make_shared<CTableau>()) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -98,13 +78,6 @@ void Fenetre1::buildControls() {
     entry = new EntryField(area);
     validation = new ValidationSquare(area, [this] { Validation_MouseDown(); });
 
-    entry->setMaxLength(entryFieldLength);
-    QFont entryFont = entry->font();
-    entryFont.setPointSize(12);
-    entry->setFont(entryFont);
-    entry->setToolTip(QString::fromUtf8(
-        "Champ pour l'édition du contenu d'une cellule texte ou numérique. Permet également "
-        "de donner un nom à une entité graphique."));
     validation->setToolTip(QString::fromUtf8("Bouton de validation d'une saisie."));
     setTabOrder(barHori, barVert);
     setTabOrder(barVert, entry);
@@ -151,16 +124,11 @@ void Fenetre1::resizeEvent(QResizeEvent* event) {
 }
 
 void Fenetre1::updateScrollRanges() {
-    // The ranges follow the sheet's own size and geometry, so every column stays reachable
-    // whatever the column width; a grid smaller than the canvas does not scroll.
-    const auto range = [](std::int64_t count, std::int64_t step, int visible) {
-        const std::int64_t extent = count * step - visible;
-        return static_cast<int>(std::clamp<std::int64_t>(extent, 0, INT32_MAX));
-    };
-    barHori->setRange(0, range(sheet->NbColonnes, sheet->LargColonnes, canvas->width()));
+    using sheetmoves::scrollExtent;
+    barHori->setRange(0, scrollExtent(sheet->NbColonnes, sheet->LargColonnes, canvas->width()));
     barHori->setPageStep(std::max(canvas->width(), 1));
     barHori->setSingleStep(10);
-    barVert->setRange(0, range(sheet->NbRangees, sheet->HautRangees, canvas->height()));
+    barVert->setRange(0, scrollExtent(sheet->NbRangees, sheet->HautRangees, canvas->height()));
     barVert->setPageStep(std::max(canvas->height(), 1));
     barVert->setSingleStep(10);
 }
@@ -204,24 +172,7 @@ void Fenetre1::ValidEdit() {
 }
 
 void Fenetre1::SelCellule(std::int64_t column, std::int64_t row, bool mayCreatePalette) {
-    const auto cell = sheet->cell(row, column);
-    const auto showInField = [this](const QString& text, bool selectAll) {
-        // The field's limit grows to show a longer stored text whole.
-        entry->setMaxLength(std::max<int>(entryFieldLength, static_cast<int>(text.size())));
-        entry->showCellText(text, selectAll);
-    };
-    if (!cell) {
-        showInField(QString(), false);
-        entry->setFocus();
-    } else if (cell->GetType() == kind::Text) {
-        showInField(cell->GetNom(), true);
-        entry->setFocus();
-    } else if (cell->GetType() == kind::Number) {
-        showInField(cell->GetText(0), true);
-        entry->setFocus();
-    } else {
-        showInField(QString(), false);
-    }
+    entry->showCell(sheet->cell(row, column).get());
     canvas->EditCell(column, row, mayCreatePalette);
     showCurrentCell();
 }
@@ -265,16 +216,10 @@ bool Fenetre1::Validation_MouseDown() {
 }
 
 bool Fenetre1::Tableau_MouseWheel(std::int64_t deltaX, std::int64_t deltaY) {
-    const auto clamped = [](std::int64_t position, const QScrollBar* bar) {
-        std::int64_t value = std::clamp<std::int64_t>(position, INT32_MIN, INT32_MAX);
-        if (value < 0)
-            value = 0;
-        if (value > bar->maximum())
-            value = bar->maximum();
-        return static_cast<int>(value);
-    };
-    const int v = clamped(sheet->Ypos + deltaY * sheet->HautRangees, barVert);
-    const int h = clamped(sheet->Xpos + deltaX, barHori);
+    // Down and up by whole rows, across by pixels, never past either end.
+    const int v =
+        sheetmoves::clampedScroll(sheet->Ypos + deltaY * sheet->HautRangees, barVert->maximum());
+    const int h = sheetmoves::clampedScroll(sheet->Xpos + deltaX, barHori->maximum());
     sheet->Ypos = v;
     titreRangees->scroll = v;
     barVert->setValue(v);
@@ -381,27 +326,8 @@ void Fenetre1::EffaceCellule() {
     showOperationOutcome(docops::clearCell(*sheet));
 }
 
-bool Fenetre1::editsTheField(Command command) const {
-    if (entry->wasTouched())
-        return true;
-    // Plain text that describes no cell is pasted as text.
-    const QString clipboard = QGuiApplication::clipboard()->text();
-    return command == Command::EditPaste && !clipboard.isEmpty() &&
-           cellclipboard::kindOf(clipboard) == 0;
-}
-
 bool Fenetre1::leavesShortcutToTyping(Command command) const {
-    switch (command) {
-    case Command::EditUndo:
-    case Command::EditRedo:
-        return entry->hasFocus() && entry->wasEdited();
-    case Command::EditCut:
-    case Command::EditCopy:
-    case Command::EditPaste:
-        return entry->hasFocus() && editsTheField(command);
-    default:
-        return false;
-    }
+    return fieldorcell::leavesShortcutToTyping(*entry, command);
 }
 
 void Fenetre1::editionCommand(Command command) {
@@ -414,21 +340,8 @@ void Fenetre1::editionCommand(Command command) {
         SelCellule(sheet->xCell, sheet->yCell, false);
         return;
     }
-    if (editsTheField(command)) {
-        switch (command) {
-        case Command::EditCut:
-            entry->cut();
-            break;
-        case Command::EditCopy:
-            entry->copy();
-            break;
-        case Command::EditPaste:
-            entry->paste();
-            break;
-        default:
-            entry->del();
-            break;
-        }
+    if (fieldorcell::editsTheField(*entry, command)) {
+        fieldorcell::actOnField(*entry, command);
         return;
     }
     switch (command) {
@@ -460,18 +373,9 @@ void Fenetre1::EnableMenuItems(Menu& menu) {
         menu.Enable(Command::EditRedo);
         menu.nameStep(Command::EditRedo, sheethistory::redoName(*sheet));
     }
-    const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
-    const bool hasCell = sheet->currentCell() != nullptr;
-    if (editsTheField(Command::EditCopy)) {
-        menu.Enable(Command::EditCut, entry->hasSelectedText());
-        menu.Enable(Command::EditCopy, entry->hasSelectedText());
-        menu.Enable(Command::EditClear, entry->hasSelectedText());
-    } else {
-        menu.Enable(Command::EditCut, hasCell);
-        menu.Enable(Command::EditCopy, hasCell);
-        menu.Enable(Command::EditClear, hasCell);
-    }
-    menu.Enable(Command::EditPaste, clipboardHasText && sheet->hasCurrentCell());
+    fieldorcell::enableClipboardItems(menu, *entry, sheet->currentCell() != nullptr,
+                                      !QGuiApplication::clipboard()->text().isEmpty() &&
+                                          sheet->hasCurrentCell());
     for (const CellKind& entry : cellKinds()) {
         if (entry.insertCommand)
             menu.Enable(*entry.insertCommand);
@@ -503,19 +407,8 @@ bool Fenetre1::Enregistre() {
 }
 
 bool Fenetre1::EnregistreSous() {
-    // The proposed name is the document's, never the title, which carries the modified mark.
-    QString proposed = sheet->displayName();
-    if (!proposed.endsWith(QStringLiteral(".sdx"), Qt::CaseInsensitive))
-        proposed += QStringLiteral(".sdx");
-    // The dialog opens in the document's folder, or the user's documents for a new one.
-    QString folder = QFileInfo(sheet->documentPath).absolutePath();
-    if (sheet->documentPath.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!QFileInfo(folder).isDir())
-            folder = QDir::homePath();
-    }
     const QString path =
-        chooseSaveFile(this, mMenu::mSauvegarderSous(), QDir(folder).filePath(proposed));
+        chooseSaveFile(this, mMenu::mSauvegarderSous(), savedialog::proposedPath(*sheet));
     if (path.isEmpty())
         return false;
     if (!saveTo(path))

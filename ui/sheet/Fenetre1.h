@@ -28,14 +28,11 @@ public:
     // The question asked before a changed document closes, naming the document: "Save",
     // "NoSave" or "Cancel". Installed by the application; tests install their own answer.
     static std::function<QString(const QString& documentName)> askSaveChanges;
-    // The file dialogs, replaceable for tests: a chosen path, or empty when cancelled.
+    // The save dialog (savedialog::ask), replaceable for tests: a chosen path, or empty
+    // when cancelled.
     static std::function<QString(QWidget* parent, const QString& title,
                                  const QString& suggestedName)>
         chooseSaveFile;
-    // Qt's own save dialog (not the system's), filtered on documents, adding ".sdx" to a
-    // name typed without extension.
-    static QString qtSaveDialog(QWidget* parent, const QString& title,
-                                const QString& suggestedName);
 
     // Opens the document options for a window. Installed by the application.
     static std::function<void(Fenetre1& window)> showOptions;
@@ -104,8 +101,6 @@ private:
     void updateTitle();
     // Scrolls the grid so that the current cell is seen whole.
     void showCurrentCell();
-    // Whether Edition's clipboard commands act on the field's text rather than the cell.
-    bool editsTheField(Command command) const;
     void editionCommand(Command command);
     // Shows the outcome of an operation on the current cell: the cell in the field and the
     // palette, then message 1 or a beep when the operation asks for one.

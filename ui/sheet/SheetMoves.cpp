@@ -3,6 +3,7 @@
 #include "CTableau.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace sheetmoves {
 
@@ -62,6 +63,14 @@ QPoint scrollToShow(const CTableau& sheet, std::int64_t row, std::int64_t column
         return static_cast<int>(std::clamp<std::int64_t>(v, 0, INT32_MAX));
     };
     return QPoint(narrow(x), narrow(y));
+}
+
+int scrollExtent(std::int64_t count, std::int64_t step, int visible) {
+    return static_cast<int>(std::clamp<std::int64_t>(count * step - visible, 0, INT32_MAX));
+}
+
+int clampedScroll(std::int64_t position, int maximum) {
+    return static_cast<int>(std::clamp<std::int64_t>(position, 0, std::max(maximum, 0)));
 }
 
 } // namespace sheetmoves
