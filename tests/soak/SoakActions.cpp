@@ -603,6 +603,11 @@ void Soak::saveAndReopen(bool saveAs) {
         return;
     }
 
+    // Keys reach only the window in front. The save dialog that just closed hands the
+    // activation back to the window later, as the desktop gets round to it: a Ctrl+O sent
+    // before that would reach no window, which no user can do.
+    if (!makeActive(window))
+        return;
     const QList<Fenetre1*> before = sheetWindows();
     pathToOpen = sheet->documentPath;
     const int answeredBefore = openDialogsAnswered;
