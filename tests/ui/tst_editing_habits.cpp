@@ -218,7 +218,7 @@ void TestEditingHabits::undoAndRedoFromTheKeyboard() {
 void TestEditingHabits::clipboardKeysOnTheCell() {
     const auto& sheet = window->sheet;
     typeAndPress(window->Saisie(), "7"); // A1 = 7, A2 current
-    select(*window, 1, 1);            // shows "7", selected: not the user's selection
+    select(*window, 1, 1);               // shows "7", selected: not the user's selection
     QTest::keyClick(window->Saisie(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), cellclipboard::textOf(*sheet->cell(1, 1)));
     select(*window, 1, 2);

@@ -57,12 +57,12 @@ void TestMenuBar::items_data() {
                                             "Quitter"}
                              << QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+W", "Ctrl+S",
                                             "",       "Ctrl+E", "Ctrl+Q"};
-    QTest::newRow("Edition") << "menuEdition"
-                             << QStringList{"EditUndo", "EditRedo", "UntitledMenu4", "EditCut",
-                                            "EditCopy", "EditPaste", "EditClear"}
-                             << QStringList{"Annuler", QString::fromUtf8("Rétablir"), "",
-                                            "Couper", "Copier", "Coller", "Effacer"}
-                             << QStringList{"Ctrl+Z", "Ctrl+Y", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", ""};
+    QTest::newRow("Edition")
+        << "menuEdition" << QStringList{"EditUndo", "EditRedo",  "UntitledMenu4", "EditCut",
+                                        "EditCopy", "EditPaste", "EditClear"}
+        << QStringList{"Annuler", QString::fromUtf8("Rétablir"), "", "Couper", "Copier", "Coller",
+                       "Effacer"}
+        << QStringList{"Ctrl+Z", "Ctrl+Y", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", ""};
     QTest::newRow("Cellules") << "menuCellules"
                               << QStringList{"CellulesNouveauPoint",    "CellulesNouvelleLigne",
                                              "CellulesNouveauPlan",     "CellulesNouveauCube",
