@@ -1,10 +1,7 @@
 // The formula language: operators and signs, spaces, empty operands, groups, the functions
 // and pi, numbers, references and their bounds, nesting limits, the extracting routines, and
 // the language as it was with the sine alone.
-#include "CCelNum.h"
-#include "CCelText.h"
 #include "CTableau.h"
-#include "CellFactory.h"
 #include "FormulaCorpus.h"
 #include "FormulaEvaluator.h"
 
@@ -17,39 +14,6 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-std::shared_ptr<CCellule> calculatedNumber(double value) {
-    auto cell = std::make_shared<CCelNum>();
-    cell->SetTEXT(QString::number(value), 0);
-    cell->SetValNum(value, 0);
-    cell->bCalcul = true;
-    return cell;
-}
-
-// A1 2, B1 3, B3 8, AA10 27.5, AX200 200.5; C1 a text, C2 a box, C3 a number never
-// calculated, C4 a number in error; D1 empty.
-CTableau fixtureSheet() {
-    CTableau sheet;
-    sheet.InitTableau(200, 50, 20, 80);
-    sheet.setCell(1, 1, calculatedNumber(2.0));
-    sheet.setCell(1, 2, calculatedNumber(3.0));
-    sheet.setCell(3, 2, calculatedNumber(8.0));
-    sheet.setCell(10, 27, calculatedNumber(27.5));
-    sheet.setCell(200, 50, calculatedNumber(200.5));
-    auto text = std::make_shared<CCelText>();
-    text->SetNom(QStringLiteral("12"));
-    sheet.setCell(1, 3, text);
-    auto box = makeCell(kind::Box);
-    box->bCalcul = true;
-    box->SetValNum(9.0, 0);
-    sheet.setCell(2, 3, box);
-    sheet.setCell(3, 3, std::make_shared<CCelNum>());
-    auto failed = std::make_shared<CCelNum>();
-    failed->bError = true;
-    failed->SetValNum(4.0, 0);
-    sheet.setCell(4, 3, failed);
-    return sheet;
-}
-
 // Exact unless a tolerance is given; NaN matches NaN, infinities match by sign.
 bool sameValue(double actual, double expected, double tolerance) {
     if (std::isnan(expected))
@@ -59,6 +23,23 @@ bool sameValue(double actual, double expected, double tolerance) {
     if (tolerance == 0.0)
         return actual == expected;
     return std::fabs(actual - expected) <= tolerance;
+}
+
+// The current row's formula, given to evaluate, gives the row's value within its tolerance,
+// or fails when the row says so.
+template <typename Evaluate> void checkRow(const Evaluate& evaluate) {
+    QFETCH(QString, formula);
+    QFETCH(bool, fails);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    bool error = !fails;
+    const double value = evaluate(formula, error);
+    QCOMPARE(error, fails);
+    if (!fails)
+        QVERIFY2(sameValue(value, expected, tolerance),
+                 qPrintable(QStringLiteral("got %1, expected %2")
+                                .arg(value, 0, 'g', 17)
+                                .arg(expected, 0, 'g', 17)));
 }
 
 QString nested(const QString& open, int levels, const QString& inside, const QString& close) {
@@ -234,19 +215,8 @@ void TestFormulas::evaluation_data() {
 }
 
 void TestFormulas::evaluation() {
-    QFETCH(QString, formula);
-    QFETCH(bool, fails);
-    QFETCH(double, expected);
-    QFETCH(double, tolerance);
-    const CTableau sheet = fixtureSheet();
-    bool error = !fails;
-    const double value = sheet.EvalExpNum(formula, error);
-    QCOMPARE(error, fails);
-    if (!fails)
-        QVERIFY2(sameValue(value, expected, tolerance),
-                 qPrintable(QStringLiteral("got %1, expected %2")
-                                .arg(value, 0, 'g', 17)
-                                .arg(expected, 0, 'g', 17)));
+    const CTableau sheet = formulacorpus::narrowSheet();
+    checkRow([&](const QString& formula, bool& error) { return sheet.EvalExpNum(formula, error); });
 }
 
 namespace {
@@ -264,18 +234,9 @@ void fails(const char* name, const QString& formula) {
 }
 
 void compareEvaluation(const CellValueSource& sheet, FunctionSet functions) {
-    QFETCH(QString, formula);
-    QFETCH(bool, fails);
-    QFETCH(double, expected);
-    QFETCH(double, tolerance);
-    bool error = !fails;
-    const double value = FormulaEvaluator(sheet, functions).evaluate(formula, error);
-    QCOMPARE(error, fails);
-    if (!fails)
-        QVERIFY2(sameValue(value, expected, tolerance),
-                 qPrintable(QStringLiteral("got %1, expected %2")
-                                .arg(value, 0, 'g', 17)
-                                .arg(expected, 0, 'g', 17)));
+    const FormulaEvaluator evaluator(sheet, functions);
+    checkRow(
+        [&](const QString& formula, bool& error) { return evaluator.evaluate(formula, error); });
 }
 } // namespace
 
@@ -366,7 +327,7 @@ void TestFormulas::functions_data() {
 }
 
 void TestFormulas::functions() {
-    compareEvaluation(fixtureSheet(), FunctionSet::All);
+    compareEvaluation(formulacorpus::narrowSheet(), FunctionSet::All);
 }
 
 void TestFormulas::namesAreColumnsOfAWideSheet_data() {
@@ -400,7 +361,7 @@ void TestFormulas::sineOnly_data() {
 }
 
 void TestFormulas::sineOnly() {
-    compareEvaluation(fixtureSheet(), FunctionSet::SineOnly);
+    compareEvaluation(formulacorpus::narrowSheet(), FunctionSet::SineOnly);
 }
 
 void TestFormulas::nesting_data() {
@@ -426,7 +387,7 @@ void TestFormulas::nesting() {
     QFETCH(QString, formula);
     QFETCH(bool, fails);
     QFETCH(double, expected);
-    const CTableau sheet = fixtureSheet();
+    const CTableau sheet = formulacorpus::narrowSheet();
     bool error = !fails;
     const double value = sheet.EvalExpNum(formula, error);
     QCOMPARE(error, fails);
@@ -435,7 +396,7 @@ void TestFormulas::nesting() {
 }
 
 void TestFormulas::longFlatFormula() {
-    const CTableau sheet = fixtureSheet();
+    const CTableau sheet = formulacorpus::narrowSheet();
     bool error = true;
     const QString formula = QStringLiteral("1+").repeated(99999) + QStringLiteral("1");
     QCOMPARE(sheet.EvalExpNum(formula, error), 100000.0);
@@ -512,7 +473,7 @@ void TestFormulas::referenceStates() {
     QFETCH(qint64, column);
     QFETCH(bool, fails);
     QFETCH(double, expected);
-    const CTableau sheet = fixtureSheet();
+    const CTableau sheet = formulacorpus::narrowSheet();
     bool error = !fails;
     const double value = sheet.LectureCellule(row, column, error);
     QCOMPARE(error, fails);
@@ -532,7 +493,7 @@ void TestFormulas::evalFonctionOnItsOwn_data() {
 }
 
 void TestFormulas::evalBlocElemSkipsSpaces() {
-    const CTableau sheet = fixtureSheet();
+    const CTableau sheet = formulacorpus::narrowSheet();
     bool error = true;
     const double spaced = sheet.EvalBlocElem(u" A1", error);
     QVERIFY(!error);
@@ -546,7 +507,7 @@ void TestFormulas::evalFonctionOnItsOwn() {
     QFETCH(QString, call);
     QFETCH(bool, fails);
     QFETCH(double, expected);
-    const CTableau sheet = fixtureSheet();
+    const CTableau sheet = formulacorpus::narrowSheet();
     bool error = !fails;
     const double value = sheet.EvalFonction(call, error);
     QCOMPARE(error, fails);

@@ -15,6 +15,7 @@
 #include "Preferences.h"
 #include "SheetCanvas.h"
 #include "SheetHistory.h"
+#include "SheetWindowInTest.h"
 #include "TextTables.h"
 
 #include <QAction>
@@ -96,20 +97,12 @@ void TestEditingHabits::init() {
     Module1::Prefs = preferences::defaults();
     messages.clear();
     QGuiApplication::clipboard()->clear();
-    window = new Fenetre1;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(sheetwindowintest::openInFront(window));
     window->Saisie()->setFocus();
 }
 
 void TestEditingHabits::cleanup() {
-    if (window) {
-        window->sheet->Modif = false;
-        window->close();
-    }
-    QTRY_VERIFY(!window);
+    QVERIFY(sheetwindowintest::closeUnchanged(window));
 }
 
 void TestEditingHabits::moves_data() {

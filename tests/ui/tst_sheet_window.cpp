@@ -13,6 +13,7 @@
 #include "Preferences.h"
 #include "SaveDialog.h"
 #include "SheetCanvas.h"
+#include "SheetWindowInTest.h"
 #include "TextTables.h"
 #include "caracteristics.h"
 
@@ -109,20 +110,12 @@ void TestSheetWindow::init() {
     questionsAsked = 0;
     nextAnswer = QStringLiteral("NoSave");
     nextFile.clear();
-    window = new Fenetre1;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(sheetwindowintest::openInFront(window));
     window->Saisie()->setFocus();
 }
 
 void TestSheetWindow::cleanup() {
-    if (window) {
-        window->sheet->Modif = false;
-        window->close();
-    }
-    QTRY_VERIFY(!window);
+    QVERIFY(sheetwindowintest::closeUnchanged(window));
 }
 
 void TestSheetWindow::typicalRoadOfAnEntry() {

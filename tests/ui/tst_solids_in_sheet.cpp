@@ -9,6 +9,7 @@
 #include "MessageErreur.h"
 #include "Preferences.h"
 #include "SheetCanvas.h"
+#include "SheetWindowInTest.h"
 #include "TextTables.h"
 #include "caracteristics.h"
 
@@ -80,19 +81,11 @@ void TestSolidsInSheet::init() {
     Module1::Prefs = preferences::defaults();
     messages.clear();
     beeps = 0;
-    window = new Fenetre1;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(sheetwindowintest::openInFront(window));
 }
 
 void TestSolidsInSheet::cleanup() {
-    if (window) {
-        window->sheet->Modif = false;
-        window->close();
-    }
-    QTRY_VERIFY(!window);
+    QVERIFY(sheetwindowintest::closeUnchanged(window));
     delete caracteristics::existing();
 }
 
