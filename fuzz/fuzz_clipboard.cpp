@@ -9,12 +9,11 @@
 #include "CTableau.h"
 #include "CellClipboardText.h"
 #include "CellFactory.h"
-#include "DocumentFormat.h"
+#include "DocumentBytes.h"
 #include "DocumentOperations.h"
 #include "MessageErreur.h"
 #include "SheetComparison.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <cstdint>
@@ -26,15 +25,6 @@ namespace {
 void fail(const char* what, const QString& detail = QString()) {
     std::fprintf(stderr, "fuzz_clipboard: %s %s\n", what, qUtf8Printable(detail));
     std::abort();
-}
-
-QByteArray saved(const CTableau& sheet, bool& accepted) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    accepted = SaveTableau(sheet, out);
-    return bytes;
 }
 
 // A 3 x 3 sheet, B2 current: A1 holds a number and C3 a box for formulas to read, and
@@ -52,17 +42,6 @@ CTableau& freshSheet() {
     return sheet;
 }
 
-// The same cell as far as its clipboard text goes: kind, name and formulas.
-bool sameTexts(const CCellule& a, const CCellule& b) {
-    if (a.GetType() != b.GetType() || a.NbVal != b.NbVal || a.GetNom() != b.GetNom())
-        return false;
-    for (int i = 0; i < a.NbVal; ++i) {
-        if (a.GetText(i) != b.GetText(i))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -75,14 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     CTableau& sheet = freshSheet();
     bool acceptedBefore = false;
-    const QByteArray before = saved(sheet, acceptedBefore);
+    const QByteArray before = documentbytes::saved(sheet, acceptedBefore);
     int told = 0;
     const std::uint64_t listener = sheet.addChangeListener([&told] { ++told; });
     const docops::Outcome outcome = docops::pasteCell(sheet, text);
     sheet.removeChangeListener(listener);
 
     bool accepted = false;
-    const QByteArray after = saved(sheet, accepted);
+    const QByteArray after = documentbytes::saved(sheet, accepted);
     if (!accepted)
         fail("the sheet cannot be saved after a paste");
     if (outcome == docops::Outcome::TooLong) {
@@ -112,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (pasted) {
         const cellclipboard::Pasted again = cellclipboard::cellFrom(cellclipboard::textOf(*pasted));
-        if (again.outcome != cellclipboard::PasteOutcome::Cell || !sameTexts(*pasted, *again.cell))
+        if (again.outcome != cellclipboard::PasteOutcome::Cell ||
+            !sheetcomparison::sameTexts(*pasted, *again.cell))
             fail("the pasted cell's own clipboard text is another cell");
     }
     return 0;

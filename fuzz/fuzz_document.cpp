@@ -10,12 +10,12 @@
 // a crawl without reaching any other code.
 #include "CCellule.h"
 #include "CTableau.h"
+#include "DocumentBytes.h"
 #include "DocumentFormat.h"
 #include "MessageErreur.h"
 #include "SheetComparison.h"
 #include "SheetLimits.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <QtEndian>
@@ -84,15 +84,6 @@ void verifyPartOf(const CTableau& part, const CTableau& whole) {
     }
 }
 
-QByteArray saved(const CTableau& sheet, bool& accepted) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    accepted = SaveTableau(sheet, out);
-    return bytes;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -138,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     bool accepted = false;
-    const QByteArray bytes = saved(first, accepted);
+    const QByteArray bytes = documentbytes::saved(first, accepted);
     if (!accepted) {
         if (!someTextDoesNotFit(first))
             fail("a sheet that was read could not be saved");
@@ -155,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!difference.isEmpty())
         fail("the sheet read back differs:", difference);
     bool acceptedAgain = false;
-    if (saved(second, acceptedAgain) != bytes || !acceptedAgain)
+    if (documentbytes::saved(second, acceptedAgain) != bytes || !acceptedAgain)
         fail("saving the sheet read back gave other bytes");
     return 0;
 }

@@ -62,15 +62,21 @@ inline QByteArray entry(qint32 code, const std::vector<std::pair<QByteArray, dou
     return bytes;
 }
 
-// The bytes SaveTableau writes, or "refused".
-inline QByteArray saved(const CTableau& sheet) {
+// The bytes SaveTableau writes, and whether it accepted the sheet.
+inline QByteArray saved(const CTableau& sheet, bool& accepted) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
-    if (!SaveTableau(sheet, out))
-        return QByteArrayLiteral("refused");
+    accepted = SaveTableau(sheet, out);
     return bytes;
+}
+
+// The bytes SaveTableau writes, or "refused".
+inline QByteArray saved(const CTableau& sheet) {
+    bool accepted = false;
+    const QByteArray bytes = saved(sheet, accepted);
+    return accepted ? bytes : QByteArrayLiteral("refused");
 }
 
 inline document::ReadResult readInto(CTableau& sheet, const QByteArray& bytes) {

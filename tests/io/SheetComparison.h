@@ -36,6 +36,17 @@ inline QString cellDifference(const CCellule& a, const CCellule& b) {
     return QString();
 }
 
+// The same cell as far as its texts go: kind, parameter count, name and formulas.
+inline bool sameTexts(const CCellule& a, const CCellule& b) {
+    if (a.GetType() != b.GetType() || a.NbVal != b.NbVal || a.GetNom() != b.GetNom())
+        return false;
+    for (int i = 0; i < a.NbVal; ++i) {
+        if (a.GetText(i) != b.GetText(i))
+            return false;
+    }
+    return true;
+}
+
 // Empty when the sheets hold the same document, otherwise the first difference.
 inline QString documentDifference(const CTableau& a, const CTableau& b) {
     const auto number = [](std::int64_t n) { return QString::number(n); };

@@ -70,17 +70,6 @@ QString differenceFromFile(CTableau& sheet, const CTableau& read) {
     return difference;
 }
 
-// The same cell as far as its texts go: kind, parameter count, name and formulas.
-bool sameTexts(const CCellule& a, const CCellule& b) {
-    if (a.GetType() != b.GetType() || a.NbVal != b.NbVal || a.GetNom() != b.GetNom())
-        return false;
-    for (int i = 0; i < a.NbVal; ++i) {
-        if (a.GetText(i) != b.GetText(i))
-            return false;
-    }
-    return true;
-}
-
 QString describe(const std::shared_ptr<CCellule>& cell) {
     if (!cell)
         return QStringLiteral("nothing");
@@ -277,10 +266,10 @@ void clipboardCommand(Soak& soak, Command command, bool foreignText) {
         break;
     case Command::CellulesColler: {
         const cellclipboard::Pasted expected = cellclipboard::cellFrom(clipboardBefore);
-        const bool right = expected.outcome == cellclipboard::PasteOutcome::TooLong
-                               ? after == before
-                           : expected.cell ? after && sameTexts(*after, *expected.cell)
-                                           : !after;
+        const bool right =
+            expected.outcome == cellclipboard::PasteOutcome::TooLong ? after == before
+            : expected.cell ? after && sheetcomparison::sameTexts(*after, *expected.cell)
+                            : !after;
         if (!right)
             soak.fault(
                 QStringLiteral("pasting \"%1\" left %2").arg(clipboardBefore, describe(after)));
