@@ -5,6 +5,7 @@
 #include "CTableau.h"
 #include "DocumentOperations.h"
 #include "FaultText.h"
+#include "HistoryMenuItems.h"
 #include "Menu.h"
 #include "ParameterDelegate.h"
 #include "Preferences.h"
@@ -213,14 +214,7 @@ void caracteristics::EnableMenuItems(Menu& menu) {
         return;
     menu.Enable(Command::OptionsGraphique);
     menu.Enable(Command::OptionsCalcul);
-    if (sheethistory::canUndo(*sheet)) {
-        menu.Enable(Command::EditUndo);
-        menu.nameStep(Command::EditUndo, sheethistory::undoName(*sheet));
-    }
-    if (sheethistory::canRedo(*sheet)) {
-        menu.Enable(Command::EditRedo);
-        menu.nameStep(Command::EditRedo, sheethistory::redoName(*sheet));
-    }
+    enableHistoryItems(menu, *sheet);
 }
 
 bool caracteristics::leavesShortcutToTyping(Command command) const {

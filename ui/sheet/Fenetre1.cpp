@@ -10,6 +10,7 @@
 #include "EntryField.h"
 #include "FieldOrCell.h"
 #include "HeaderStrip.h"
+#include "HistoryMenuItems.h"
 #include "Menu.h"
 #include "MessageErreur.h"
 #include "Preferences.h"
@@ -365,14 +366,7 @@ void Fenetre1::EnableMenuItems(Menu& menu) {
         menu.Enable(Command::FichierEnregistrer);
     // A copy can be saved under another name at any time.
     menu.Enable(Command::FichierEnregistrerSous);
-    if (sheethistory::canUndo(*sheet)) {
-        menu.Enable(Command::EditUndo);
-        menu.nameStep(Command::EditUndo, sheethistory::undoName(*sheet));
-    }
-    if (sheethistory::canRedo(*sheet)) {
-        menu.Enable(Command::EditRedo);
-        menu.nameStep(Command::EditRedo, sheethistory::redoName(*sheet));
-    }
+    enableHistoryItems(menu, *sheet);
     fieldorcell::enableClipboardItems(menu, *entry, sheet->currentCell() != nullptr,
                                       !QGuiApplication::clipboard()->text().isEmpty() &&
                                           sheet->hasCurrentCell());

@@ -1,0 +1,15 @@
+#include "HistoryMenuItems.h"
+
+#include "Menu.h"
+#include "SheetHistory.h"
+
+void enableHistoryItems(Menu& menu, CTableau& sheet) {
+    if (sheethistory::canUndo(sheet)) {
+        menu.Enable(Command::EditUndo);
+        menu.nameStep(Command::EditUndo, sheethistory::undoName(sheet));
+    }
+    if (sheethistory::canRedo(sheet)) {
+        menu.Enable(Command::EditRedo);
+        menu.nameStep(Command::EditRedo, sheethistory::redoName(sheet));
+    }
+}
