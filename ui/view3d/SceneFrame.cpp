@@ -2,6 +2,7 @@
 
 #include "CCellule.h"
 #include "CTableau.h"
+#include "ForwardingSink.h"
 #include "GlSink.h"
 #include "SceneCache.h"
 #include "X3Gl.h"
@@ -26,15 +27,13 @@ bool isFace(gl::Enum mode) {
 // Switches lighting off for lines and points and back on for faces as each primitive
 // begins: an outline keeps the colour its solid gives it rather than a shade of whatever
 // normal happened to be current. Leaves lighting on.
-class LightFacesOnly final : public GlSink {
+class LightFacesOnly final : public ForwardingSink {
 public:
-    explicit LightFacesOnly(GlSink& to) : to(to) {}
+    explicit LightFacesOnly(GlSink& to) : ForwardingSink(to) {}
     ~LightFacesOnly() override {
         if (!lit)
             ::glEnable(GL_LIGHTING);
     }
-    LightFacesOnly(const LightFacesOnly&) = delete;
-    LightFacesOnly& operator=(const LightFacesOnly&) = delete;
 
     void glBegin(gl::Enum mode) override {
         const bool face = isFace(mode);
@@ -47,16 +46,8 @@ public:
         }
         to.glBegin(mode);
     }
-    void glEnd() override { to.glEnd(); }
-    void glColor4d(double r, double g, double b, double a) override { to.glColor4d(r, g, b, a); }
-    void glNormal3d(double x, double y, double z) override { to.glNormal3d(x, y, z); }
-    void glVertex3d(double x, double y, double z) override { to.glVertex3d(x, y, z); }
-    void glVertex3f(float x, float y, float z) override { to.glVertex3f(x, y, z); }
-    void glPointSize(float size) override { to.glPointSize(size); }
-    void glEnable(gl::Enum capability) override { to.glEnable(capability); }
 
 private:
-    GlSink& to;
     bool lit = true;
 };
 

@@ -1,5 +1,6 @@
 #include "ScenePicture.h"
 
+#include "ForwardingSink.h"
 #include "OpenGlSink.h"
 #include "SceneCache.h"
 #include "SceneFrame.h"
@@ -94,26 +95,17 @@ private:
 // Forwards to OpenGL, handing the rasteriser its work every few primitives: Mesa's
 // software rasteriser otherwise keeps a whole large scene's triangles binned at once,
 // which costs a headless export tens of megabytes for nothing.
-class FlushingSink final : public GlSink {
+class FlushingSink final : public ForwardingSink {
 public:
-    void glBegin(gl::Enum mode) override { forward.glBegin(mode); }
+    using ForwardingSink::ForwardingSink;
     void glEnd() override {
-        forward.glEnd();
+        to.glEnd();
         if (++primitives % kPrimitivesPerFlush == 0)
             glFlush();
     }
-    void glColor4d(double r, double g, double b, double a) override {
-        forward.glColor4d(r, g, b, a);
-    }
-    void glNormal3d(double x, double y, double z) override { forward.glNormal3d(x, y, z); }
-    void glVertex3d(double x, double y, double z) override { forward.glVertex3d(x, y, z); }
-    void glVertex3f(float x, float y, float z) override { forward.glVertex3f(x, y, z); }
-    void glPointSize(float size) override { forward.glPointSize(size); }
-    void glEnable(gl::Enum capability) override { forward.glEnable(capability); }
 
 private:
     static constexpr long kPrimitivesPerFlush = 16;
-    OpenGlSink forward;
     long primitives = 0;
 };
 
@@ -151,7 +143,8 @@ QImage draw(const CTableau& sheet, QSize size, QString& error, Drawing drawing) 
     if (drawing == Drawing::FromTheCache && cache.holdsScene()) {
         sceneframe::drawFrame(cache, sceneframe::openingRotation(), PanZoom());
     } else {
-        FlushingSink sink;
+        OpenGlSink openGl;
+        FlushingSink sink(openGl);
         sceneframe::drawFrame(&sheet, sceneframe::openingRotation(), PanZoom(), sink);
     }
     glFinish();
