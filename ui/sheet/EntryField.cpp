@@ -26,14 +26,17 @@ EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
 }
 
 void EntryField::showCell(const CCellule* cell) {
-    const bool edited = !cell || cell->GetType() == kind::Text || cell->GetType() == kind::Number;
-    const QString text = !cell                             ? QString()
-                         : cell->GetType() == kind::Text   ? cell->GetNom()
-                         : cell->GetType() == kind::Number ? cell->GetText(0)
-                                                           : QString();
-    showCellText(text, cell && edited);
-    if (edited)
-        setFocus();
+    if (!cell)
+        showCellText(QString(), false);
+    else if (cell->GetType() == kind::Text)
+        showCellText(cell->GetNom(), true);
+    else if (cell->GetType() == kind::Number)
+        showCellText(cell->GetText(0), true);
+    else {
+        showCellText(QString(), false);
+        return;
+    }
+    setFocus();
 }
 
 void EntryField::showCellText(const QString& text, bool selectAll) {

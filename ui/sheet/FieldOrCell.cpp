@@ -12,10 +12,12 @@ namespace fieldorcell {
 bool editsTheField(const EntryField& field, Command command) {
     if (field.wasTouched())
         return true;
-    // Plain text that describes no cell is pasted as text.
+    if (command != Command::EditPaste)
+        return false;
+    // Plain text that describes no cell is pasted as text. The clipboard is read only here:
+    // another program may own it, and reading it then asks that program.
     const QString clipboard = QGuiApplication::clipboard()->text();
-    return command == Command::EditPaste && !clipboard.isEmpty() &&
-           cellclipboard::kindOf(clipboard) == 0;
+    return !clipboard.isEmpty() && cellclipboard::kindOf(clipboard) == 0;
 }
 
 bool leavesShortcutToTyping(const EntryField& field, Command command) {
