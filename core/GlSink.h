@@ -20,6 +20,14 @@ inline constexpr Enum POLYGON = 0x0009;
 
 // Capabilities.
 inline constexpr Enum POINT_SMOOTH = 0x0B10;
+
+// The modes that draw faces, and those that draw lines.
+constexpr bool isFace(Enum mode) {
+    return mode == TRIANGLES || mode == QUADS || mode == QUAD_STRIP || mode == POLYGON;
+}
+constexpr bool isLine(Enum mode) {
+    return mode == LINES || mode == LINE_STRIP || mode == LINE_LOOP;
+}
 } // namespace gl
 
 class GlSink {

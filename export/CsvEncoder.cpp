@@ -47,7 +47,7 @@ QByteArray encodeCsv(const CTableau& sheet) {
     std::int64_t lastColumn = 0;
     for (std::int64_t row = 1; row <= sheet.NbRangees; ++row) {
         for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column) {
-            if (sheet.cell(row, column)) {
+            if (sheet.borrowCell(row, column)) {
                 lastRow = row;
                 lastColumn = std::max(lastColumn, column);
             }
@@ -60,7 +60,7 @@ QByteArray encodeCsv(const CTableau& sheet) {
         for (std::int64_t column = 1; column <= lastColumn; ++column) {
             if (column > 1)
                 out.append(',');
-            if (const auto cell = sheet.cell(row, column))
+            if (const CCellule* cell = sheet.borrowCell(row, column))
                 appendCell(out, *cell);
         }
         out.append("\r\n", 2);

@@ -59,14 +59,6 @@ Verdict verdictBeforeDrawing(const CCellule& cell, const KindRule& rule) {
     return Verdict::Kept;
 }
 
-bool isFaceMode(gl::Enum mode) {
-    return mode == gl::TRIANGLES || mode == gl::QUADS || mode == gl::QUAD_STRIP ||
-           mode == gl::POLYGON;
-}
-bool isLineMode(gl::Enum mode) {
-    return mode == gl::LINES || mode == gl::LINE_STRIP || mode == gl::LINE_LOOP;
-}
-
 // Each primitive into triangles wound as OpenGL winds them, so that the front of every
 // triangle is the front the solid drew.
 template <class AddTriangle>
@@ -222,7 +214,7 @@ Verdict SolidMesher::add(const CCellule& cell, const KindRule& rule, std::int64_
             continue;
         const auto first = static_cast<std::uint32_t>(primitive.firstVertex);
         const std::uint32_t n = primitive.vertexCount;
-        const bool faces = isFaceMode(primitive.mode);
+        const bool faces = gl::isFace(primitive.mode);
         if (faces && !coloured) {
             solid.colour = mRecording.colour(mRecording.vertices(primitive).front());
             coloured = true;
@@ -244,14 +236,14 @@ Verdict SolidMesher::add(const CCellule& cell, const KindRule& rule, std::int64_
         } else if (primitive.mode == gl::POINTS) {
             for (std::uint32_t i = 0; i < n; ++i)
                 scene.points.push_back(mWelded[first + i]);
-        } else if (isLineMode(primitive.mode)) {
+        } else if (gl::isLine(primitive.mode)) {
             const bool strip = primitive.mode != gl::LINES;
             for (std::uint32_t i = 0; i + 1 < n; i += strip ? 1 : 2)
                 scene.segments.push_back({mWelded[first + i], mWelded[first + i + 1]});
             if (primitive.mode == gl::LINE_LOOP && n > 2)
                 scene.segments.push_back({mWelded[first + n - 1], mWelded[first]});
         }
-        if (!coloured && (primitive.mode == gl::POINTS || isLineMode(primitive.mode)))
+        if (!coloured && (primitive.mode == gl::POINTS || gl::isLine(primitive.mode)))
             solid.colour = mRecording.colour(mRecording.vertices(primitive).front());
     }
 
@@ -337,7 +329,7 @@ SceneMesh meshCalculatedSheet(const CTableau& sheet) {
     SolidMesher mesher;
     for (std::int64_t row = 1; row <= sheet.NbRangees; ++row) {
         for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column) {
-            const std::shared_ptr<CCellule> cell = sheet.cell(row, column);
+            const CCellule* cell = sheet.borrowCell(row, column);
             if (!cell)
                 continue;
             const KindRule* rule = ruleOf(cell->GetType());

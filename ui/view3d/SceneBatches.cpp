@@ -93,29 +93,25 @@ SceneBatches batchesOf(const GlRecording& recording) {
     const auto stateCalls = recording.stateCalls();
     auto stateCall = stateCalls.begin();
     float pointSize = 1.0f;
+    // Each capability enabled once, whenever the drawing enables it.
+    const auto enable = [&batches](gl::Enum capability) {
+        auto& capabilities = batches.capabilities;
+        if (std::find(capabilities.begin(), capabilities.end(), capability) == capabilities.end())
+            capabilities.push_back(capability);
+    };
     for (std::size_t index = 0; index < primitives.size(); ++index) {
         for (; stateCall != stateCalls.end() && stateCall->beforePrimitive <= index; ++stateCall) {
             if (stateCall->kind == GlRecording::StateCall::Kind::PointSize)
                 pointSize = stateCall->pointSize;
-            else if (std::find(batches.capabilities.begin(), batches.capabilities.end(),
-                               stateCall->capability) == batches.capabilities.end()) {
-                batches.capabilities.push_back(stateCall->capability);
-            }
+            else
+                enable(stateCall->capability);
         }
         const GlRecording::Primitive& p = primitives[index];
-        switch (p.mode) {
-        case gl::TRIANGLES:
-        case gl::QUADS:
-        case gl::QUAD_STRIP:
-        case gl::POLYGON:
+        if (gl::isFace(p.mode)) {
             addFace(batches, recording, p);
-            break;
-        case gl::LINES:
-        case gl::LINE_LOOP:
-        case gl::LINE_STRIP:
+        } else if (gl::isLine(p.mode)) {
             addLine(batches, recording, p);
-            break;
-        case gl::POINTS:
+        } else if (p.mode == gl::POINTS) {
             for (const GlRecording::Vertex& v : recording.vertices(p)) {
                 auto& runs = batches.pointRuns;
                 // Sizes compared bit for bit: a NaN size is a run of its own, as it is a call
@@ -127,16 +123,11 @@ SceneBatches batchesOf(const GlRecording& recording) {
                 ++runs.back().count;
                 batches.points.push_back(plainVertex(recording, v));
             }
-            break;
-        default:
-            break;
         }
     }
     for (; stateCall != stateCalls.end(); ++stateCall) {
-        if (stateCall->kind == GlRecording::StateCall::Kind::Enable &&
-            std::find(batches.capabilities.begin(), batches.capabilities.end(),
-                      stateCall->capability) == batches.capabilities.end())
-            batches.capabilities.push_back(stateCall->capability);
+        if (stateCall->kind == GlRecording::StateCall::Kind::Enable)
+            enable(stateCall->capability);
     }
     return batches;
 }

@@ -61,7 +61,7 @@ bool SceneCache::update(const CTableau* sheet) {
     GlRecording recording;
     for (std::int64_t r = 1; r <= sheet->NbRangees && held; ++r) {
         for (std::int64_t c = 1; c <= sheet->NbColonnes; ++c) {
-            if (const auto cell = sheet->cell(r, c))
+            if (const CCellule* cell = sheet->borrowCell(r, c))
                 cell->Draw3D(recording, recordedContour, recordedSurface);
             if (recording.vertices().size() > maxVertices) {
                 held = false;

@@ -19,11 +19,6 @@ constexpr double kOpeningTilt = 20;
 constexpr float kFaceOffsetFactor = 1.0f;
 constexpr float kFaceOffsetUnits = 1.0f;
 
-bool isFace(gl::Enum mode) {
-    return mode == gl::TRIANGLES || mode == gl::QUADS || mode == gl::QUAD_STRIP ||
-           mode == gl::POLYGON;
-}
-
 // Switches lighting off for lines and points and back on for faces as each primitive
 // begins: an outline keeps the colour its solid gives it rather than a shade of whatever
 // normal happened to be current. Leaves lighting on.
@@ -36,7 +31,7 @@ public:
     }
 
     void glBegin(gl::Enum mode) override {
-        const bool face = isFace(mode);
+        const bool face = gl::isFace(mode);
         if (face != lit) {
             if (face)
                 ::glEnable(GL_LIGHTING);
@@ -123,7 +118,7 @@ void drawFrame(const CTableau* sheet, const X3Quaternion& rotation, const PanZoo
         LightFacesOnly lighting(sink);
         for (std::int64_t r = 1; r <= sheet->NbRangees; ++r) {
             for (std::int64_t c = 1; c <= sheet->NbColonnes; ++c) {
-                if (const auto cell = sheet->cell(r, c))
+                if (const CCellule* cell = sheet->borrowCell(r, c))
                     cell->Draw3D(lighting, sheet->AffContour, sheet->AffSurface);
             }
         }
