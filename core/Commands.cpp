@@ -51,11 +51,3 @@ static_assert(namesFollowTheEnumeration());
 QString commandName(Command command) {
     return QString::fromLatin1(kCommandNames[static_cast<std::size_t>(command)].second);
 }
-
-std::optional<Command> commandNamed(QStringView name) {
-    for (const auto& [command, itemName] : kCommandNames) {
-        if (name == QLatin1String(itemName))
-            return command;
-    }
-    return std::nullopt;
-}

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
-#include <optional>
 
 enum class Command {
     FichierNouveau,
@@ -40,5 +38,3 @@ enum class Command {
 
 // The name of the command's menu item.
 QString commandName(Command command);
-// The command whose item has that name; none for a separator, a submenu or any other name.
-std::optional<Command> commandNamed(QStringView name);

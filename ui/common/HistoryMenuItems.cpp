@@ -13,3 +13,10 @@ void enableHistoryItems(Menu& menu, CTableau& sheet) {
         menu.nameStep(Command::EditRedo, sheethistory::redoName(sheet));
     }
 }
+
+void stepThroughHistory(CTableau& sheet, Command command) {
+    if (command == Command::EditUndo)
+        sheethistory::undo(sheet);
+    else if (command == Command::EditRedo)
+        sheethistory::redo(sheet);
+}

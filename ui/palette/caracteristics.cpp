@@ -9,7 +9,6 @@
 #include "Menu.h"
 #include "ParameterDelegate.h"
 #include "Preferences.h"
-#include "SheetHistory.h"
 #include "TextConstants.h"
 #include "WindGraph3D.h"
 #include "WindowPlacement.h"
@@ -202,10 +201,7 @@ void caracteristics::historyCommand(Command command) {
     if (!sheet)
         return;
     commitEdit();
-    if (command == Command::EditUndo)
-        sheethistory::undo(*sheet);
-    else
-        sheethistory::redo(*sheet);
+    stepThroughHistory(*sheet, command);
     GetCell(sheet->currentCell(), sheet);
 }
 

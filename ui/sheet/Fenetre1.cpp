@@ -333,10 +333,7 @@ bool Fenetre1::leavesShortcutToTyping(Command command) const {
 
 void Fenetre1::editionCommand(Command command) {
     if (command == Command::EditUndo || command == Command::EditRedo) {
-        if (command == Command::EditUndo)
-            sheethistory::undo(*sheet);
-        else
-            sheethistory::redo(*sheet);
+        stepThroughHistory(*sheet, command);
         // The field and the palette show the cell as it is now.
         SelCellule(sheet->xCell, sheet->yCell, false);
         return;
@@ -448,8 +445,7 @@ bool Fenetre1::CancelClose() {
         return true;
     if (answer == QLatin1String("Save")) {
         // The window stays open, with its changes, when the save did not happen.
-        const bool saved = sheet->documentPath.isEmpty() ? EnregistreSous() : Enregistre();
-        return !saved;
+        return !Enregistre();
     }
     return false;
 }
