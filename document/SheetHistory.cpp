@@ -33,9 +33,14 @@ bool sameValues(const std::vector<double>& a, const std::vector<double>& b) {
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
-bool sameState(const Position& a, const Position& b) {
-    return a.cell == b.cell && a.nom == b.nom && a.text == b.text &&
-           sameValues(a.values, b.values) && a.calculated == b.calculated && a.inError == b.inError;
+// The position still holds what the snapshot took of it: the same cell object (or none),
+// with the same fields.
+bool stillHolds(const Position& then, const CCellule* cell) {
+    if (then.cell.get() != cell)
+        return false;
+    return !cell || (then.nom == cell->Nom && then.text == cell->Text &&
+                     sameValues(then.values, cell->ValNum) && then.calculated == cell->bCalcul &&
+                     then.inError == cell->bError);
 }
 
 SheetFields fieldsOf(const CTableau& sheet) {
@@ -125,14 +130,18 @@ void recordStep(CTableau& sheet, const Snapshot& before, const QString& name) {
     auto previous = before.positions.begin();
     const std::int64_t count = before.rows * before.columns;
     for (std::int64_t index = 0; index < count; ++index) {
-        auto cell = sheet.cell(index / before.columns + 1, index % before.columns + 1);
+        const std::int64_t row = index / before.columns + 1;
+        const std::int64_t column = index % before.columns + 1;
+        // Compared in place: only a position that changed is copied into the step.
+        const CCellule* cell = sheet.borrowCell(row, column);
         const bool wasFilled = previous != before.positions.end() && previous->index == index;
         if (!cell && !wasFilled)
             continue;
-        Position now = positionState(index, std::move(cell));
-        Position then = wasFilled ? *previous++ : positionState(index, nullptr);
-        if (!sameState(then, now))
-            changes.push_back({std::move(then), std::move(now)});
+        const Position* then = wasFilled ? &*previous++ : nullptr;
+        if (then && stillHolds(*then, cell))
+            continue;
+        changes.push_back({then ? *then : positionState(index, nullptr),
+                           positionState(index, sheet.cell(row, column))});
     }
     // The sheet's calculated flag alone is no change the user could undo (cutting an empty
     // position lowers it); it is recorded with the steps that change something else.
