@@ -3,7 +3,6 @@
 #include "AtomicWrite.h"
 #include "CTableau.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 
@@ -12,10 +11,7 @@ namespace document {
 bool saveToPath(CTableau& sheet, const QString& path) {
     // Encoded whole first: a document the format refuses never touches the disk.
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    if (!SaveTableau(sheet, out) || out.status() != QDataStream::Ok)
+    if (!EncodeTableau(sheet, bytes))
         return false;
     if (!fileio::writeAtomically(path, bytes))
         return false;

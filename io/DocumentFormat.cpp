@@ -92,36 +92,6 @@ private:
     QByteArray& bytes;
 };
 
-// The whole document in memory, or nothing when any part of it cannot be written.
-bool encodeDocument(const CTableau& sheet, QByteArray& bytes) {
-    if (!isSide(sheet.NbRangees) || !isSide(sheet.NbColonnes))
-        return false;
-    AppendDevice device(bytes);
-    QDataStream out(&device);
-    useFileNumberFormat(out);
-    if (!writeInt32s(out,
-                     {sheet.NbRangees, sheet.NbColonnes, sheet.HautRangees, sheet.LargColonnes}))
-        return false;
-    for (std::int64_t row = 1; row <= sheet.NbRangees; ++row) {
-        for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column) {
-            const std::shared_ptr<CCellule> content = sheet.cell(row, column);
-            if (!content) {
-                out << qint32(kind::Empty);
-                continue;
-            }
-            const std::int64_t code = content->GetType();
-            // A record the reader would refuse is never written.
-            if (!isKnownKind(code) || content->NbVal > parameterCount(code))
-                return false;
-            out << static_cast<qint32>(code);
-            if (!content->Write(out))
-                return false;
-        }
-    }
-    return writeInt32s(out, {sheet.SensLectHori, sheet.SensLectVerti, sheet.AffContour,
-                             sheet.AffSurface, sheet.AffSurfGris});
-}
-
 std::int64_t bytesLeft(const QDataStream& in) {
     return in.device() ? in.device()->bytesAvailable() : 0;
 }
@@ -164,9 +134,38 @@ ReadResult readTrailer(CTableau& sheet, QDataStream& in) {
 
 } // namespace
 
+bool EncodeTableau(const CTableau& sheet, QByteArray& bytes) {
+    if (!isSide(sheet.NbRangees) || !isSide(sheet.NbColonnes))
+        return false;
+    AppendDevice device(bytes);
+    QDataStream out(&device);
+    useFileNumberFormat(out);
+    if (!writeInt32s(out,
+                     {sheet.NbRangees, sheet.NbColonnes, sheet.HautRangees, sheet.LargColonnes}))
+        return false;
+    for (std::int64_t row = 1; row <= sheet.NbRangees; ++row) {
+        for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column) {
+            const CCellule* content = sheet.borrowCell(row, column);
+            if (!content) {
+                out << qint32(kind::Empty);
+                continue;
+            }
+            const std::int64_t code = content->GetType();
+            // A record the reader would refuse is never written.
+            if (!isKnownKind(code) || content->NbVal > parameterCount(code))
+                return false;
+            out << static_cast<qint32>(code);
+            if (!content->Write(out))
+                return false;
+        }
+    }
+    return writeInt32s(out, {sheet.SensLectHori, sheet.SensLectVerti, sheet.AffContour,
+                             sheet.AffSurface, sheet.AffSurfGris});
+}
+
 bool SaveTableau(const CTableau& sheet, QDataStream& out) {
     QByteArray bytes;
-    if (!encodeDocument(sheet, bytes) || out.status() != QDataStream::Ok)
+    if (!EncodeTableau(sheet, bytes) || out.status() != QDataStream::Ok)
         return false;
     // writeRawData counts in int; the largest sheet exceeds that.
     constexpr qsizetype chunk = 1 << 30;

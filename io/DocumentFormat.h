@@ -46,6 +46,10 @@ std::int64_t messageAfterReading(ReadResult result);
 // are safely stored.
 [[nodiscard]] bool SaveTableau(const CTableau& sheet, QDataStream& out);
 
+// The same bytes SaveTableau writes, appended to bytes; false on the same refusals (what was
+// appended is then of no use).
+[[nodiscard]] bool EncodeTableau(const CTableau& sheet, QByteArray& bytes);
+
 // Reads a whole document from the stream into the sheet, trusting nothing: the sheet is
 // sized from the header only when the bytes left on the stream's device could hold its
 // positions or when they number at most limits::MaxPositionsBeyondBytes, and every record's
