@@ -11,6 +11,7 @@
 #include "OptionDoc.h"
 #include "Preferences.h"
 #include "SaveChanges.h"
+#include "SaveDialog.h"
 #include "TextConstants.h"
 #include "WindowPlacement.h"
 #include "caracteristics.h"
@@ -24,25 +25,11 @@
 
 namespace {
 
-// Qt's own save dialog, one filter per format; a name typed without extension takes the
-// chosen filter's.
+// The export formats, one filter each; STL unless another is chosen.
 QString qtExportDialog(QWidget* parent, const QString& suggestedPath) {
-    const QStringList filters{QStringLiteral("STL (*.stl)"), QStringLiteral("OBJ (*.obj)"),
-                              QStringLiteral("PNG (*.png)"), QStringLiteral("CSV (*.csv)")};
-    QFileDialog dialog(parent, mMenu::mExporter());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("stl"));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-            dialog.setDefaultSuffix(
-                filter.section(QLatin1Char('.'), 1, 1).section(QLatin1Char(')'), 0, 0));
-        });
-    dialog.selectFile(suggestedPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return savedialog::ask(parent, mMenu::mExporter(), suggestedPath,
+                           {QStringLiteral("STL (*.stl)"), QStringLiteral("OBJ (*.obj)"),
+                            QStringLiteral("PNG (*.png)"), QStringLiteral("CSV (*.csv)")});
 }
 
 } // namespace

@@ -373,7 +373,7 @@ void TestSheetWindow::saveShortcutRightAfterTheFirstChange() {
 void TestSheetWindow::saveAsThroughTheFileDialogAddsTheExtension() {
     // The window's own dialog: Qt's, titled like the command, proposing the title.
     const auto stub = Fenetre1::chooseSaveFile;
-    Fenetre1::chooseSaveFile = savedialog::ask;
+    Fenetre1::chooseSaveFile = savedialog::askForDocument;
     const QString typed = folder.filePath("sans_extension");
     QString seenTitle;
     QString seenSuggestion;

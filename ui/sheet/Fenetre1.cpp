@@ -37,7 +37,7 @@ std::function<QString(const QString&)> Fenetre1::askSaveChanges = [](const QStri
     return QStringLiteral("Cancel");
 };
 std::function<QString(QWidget*, const QString&, const QString&)> Fenetre1::chooseSaveFile =
-    savedialog::ask;
+    savedialog::askForDocument;
 
 Fenetre1::Fenetre1() : sheet(std::make_shared<CTableau>()) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -28,8 +28,8 @@ public:
     // The question asked before a changed document closes, naming the document: "Save",
     // "NoSave" or "Cancel". Installed by the application; tests install their own answer.
     static std::function<QString(const QString& documentName)> askSaveChanges;
-    // The save dialog (savedialog::ask), replaceable for tests: a chosen path, or empty
-    // when cancelled.
+    // The save dialog (savedialog::askForDocument), replaceable for tests: a chosen path,
+    // or empty when cancelled.
     static std::function<QString(QWidget* parent, const QString& title,
                                  const QString& suggestedName)>
         chooseSaveFile;
