@@ -129,18 +129,9 @@ Outcome setParameter(CTableau& sheet, CCellule& solid, std::int64_t index, const
     });
 }
 
-DocumentOptions optionsOf(const CTableau& sheet) {
-    return {sheet.LargColonnes, sheet.HautRangees, sheet.AffContour, sheet.AffSurface,
-            sheet.AffSurfGris};
-}
-
 void setOptions(CTableau& sheet, const DocumentOptions& options) {
     asStep(sheet, mMenu::mEtapeOptions(), [&] {
-        sheet.LargColonnes = options.largColonnes;
-        sheet.HautRangees = options.hautRangees;
-        sheet.AffContour = options.affContour;
-        sheet.AffSurface = options.affSurface;
-        sheet.AffSurfGris = options.affSurfGris;
+        putOptions(sheet, options);
         sheet.Modif = true;
         sheet.notifyChanged();
         return Outcome::Done;

@@ -5,6 +5,8 @@
 // every window that shows the sheet follows.
 #pragma once
 
+#include "DocumentOptions.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -48,15 +50,7 @@ QString cutCell(CTableau& sheet);
 // evaluates it. An index outside the solid's parameters changes nothing.
 Outcome setParameter(CTableau& sheet, CCellule& solid, std::int64_t index, const QString& text);
 
-// What the options dialog sets: the grid's geometry and the 3D view's display options.
-struct DocumentOptions {
-    std::int64_t largColonnes = 0;
-    std::int64_t hautRangees = 0;
-    std::int64_t affContour = 0;
-    std::int64_t affSurface = 0;
-    std::int64_t affSurfGris = 0;
-};
-DocumentOptions optionsOf(const CTableau& sheet);
+// The options dialog's choice (see DocumentOptions.h), as one step.
 void setOptions(CTableau& sheet, const DocumentOptions& options);
 
 // The file a saved document now lives in (Save As): the next Save writes there, and every

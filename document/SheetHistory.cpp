@@ -44,8 +44,7 @@ bool stillHolds(const Position& then, const CCellule* cell) {
 }
 
 SheetFields fieldsOf(const CTableau& sheet) {
-    return {sheet.bCalcul,    sheet.LargColonnes, sheet.HautRangees,
-            sheet.AffContour, sheet.AffSurface,   sheet.AffSurfGris};
+    return {sheet.bCalcul, docops::optionsOf(sheet)};
 }
 
 // One position before and after a step.
@@ -90,11 +89,7 @@ private:
     }
     void putFields(const SheetFields& fields) {
         sheet.bCalcul = fields.calculated;
-        sheet.LargColonnes = fields.largColonnes;
-        sheet.HautRangees = fields.hautRangees;
-        sheet.AffContour = fields.affContour;
-        sheet.AffSurface = fields.affSurface;
-        sheet.AffSurfGris = fields.affSurfGris;
+        docops::putOptions(sheet, fields.options);
     }
 
     CTableau& sheet;
@@ -146,9 +141,7 @@ void recordStep(CTableau& sheet, const Snapshot& before, const QString& name) {
     // The sheet's calculated flag alone is no change the user could undo (cutting an empty
     // position lowers it); it is recorded with the steps that change something else.
     const SheetFields fieldsNow = fieldsOf(sheet);
-    SheetFields optionsBefore = before.fields;
-    optionsBefore.calculated = fieldsNow.calculated;
-    if (changes.empty() && fieldsNow == optionsBefore)
+    if (changes.empty() && fieldsNow.options == before.fields.options)
         return;
     sheet.undoStack().push(
         new SheetStep(sheet, before.columns, std::move(changes), before.fields, fieldsNow, name));

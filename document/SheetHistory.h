@@ -5,6 +5,8 @@
 // nothing.
 #pragma once
 
+#include "DocumentOptions.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -35,12 +37,7 @@ public:
     // The sheet's own fields an operation may change.
     struct SheetFields {
         bool calculated = false;
-        std::int64_t largColonnes = 0;
-        std::int64_t hautRangees = 0;
-        std::int64_t affContour = 0;
-        std::int64_t affSurface = 0;
-        std::int64_t affSurfGris = 0;
-        bool operator==(const SheetFields&) const = default;
+        docops::DocumentOptions options;
     };
 
     std::int64_t rows = 0;
