@@ -98,10 +98,14 @@ std::optional<Format> formatOf(const QString& path) {
     return std::nullopt;
 }
 
+QString unknownFormat(const QString& path) {
+    return QStringLiteral("unknown extension of %1 (stl, obj, png or csv)").arg(path);
+}
+
 Report exportSheet(CTableau& sheet, const QString& path, QSize pictureSize) {
     const std::optional<Format> format = formatOf(path);
     if (!format)
-        return failed(QStringLiteral("unknown extension of %1 (stl, obj, png or csv)").arg(path));
+        return failed(unknownFormat(path));
     switch (*format) {
     case Format::Stl: {
         const exporting::SceneMesh scene = exporting::meshSheet(sheet);

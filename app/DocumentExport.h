@@ -16,6 +16,8 @@ enum class Format { Stl, Obj, Png, Csv };
 
 // The format of a file name's extension, in any letter case; none for any other.
 std::optional<Format> formatOf(const QString& path);
+// What is said of a path whose extension names no format.
+QString unknownFormat(const QString& path);
 
 struct Report {
     bool written = false;

@@ -18,7 +18,7 @@ void say(const QString& line) {
 int runExportCommand(const CommandLine& line) {
     const QString& documentPath = line.documents.constFirst();
     if (!documentexport::formatOf(line.exportPath)) {
-        say(QStringLiteral("unknown extension of %1 (stl, obj, png or csv)").arg(line.exportPath));
+        say(documentexport::unknownFormat(line.exportPath));
         return 1;
     }
     CTableau sheet;

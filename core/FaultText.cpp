@@ -39,6 +39,8 @@ QString circleFrom(const CTableau& sheet, const CCellule& cell, const FormulaFau
 QString ofParameter(const CTableau& sheet, const CCellule& cell, std::int64_t parameter,
                     const QString& language) {
     const FormulaFault fault = recalculation::faultOf(sheet, cell, parameter);
+    if (fault.code == FaultCode::None)
+        return {};
     const QString formula = cell.GetText(parameter);
     const QString written = formula.mid(fault.position, fault.length).trimmed();
     // Users count characters from 1, the "=" included.

@@ -99,9 +99,7 @@ bool ShellCloser::contains(std::uint64_t edge) const {
     }
 }
 
-bool ShellCloser::isClosed(std::span<const LocalTriangle> triangles) {
-    if (triangles.empty())
-        return false;
+bool ShellCloser::insertEdges(std::span<const LocalTriangle> triangles) {
     resetFor(3 * triangles.size());
     for (const LocalTriangle& t : triangles) {
         for (int k = 0; k < 3; ++k) {
@@ -109,6 +107,14 @@ bool ShellCloser::isClosed(std::span<const LocalTriangle> triangles) {
                 return false; // two triangles run the same way along an edge
         }
     }
+    return true;
+}
+
+bool ShellCloser::isClosed(std::span<const LocalTriangle> triangles) {
+    if (triangles.empty())
+        return false;
+    if (!insertEdges(triangles))
+        return false;
     for (const LocalTriangle& t : triangles) {
         for (int k = 0; k < 3; ++k) {
             if (!contains(edgeKey(t[(k + 1) % 3], t[k])))
@@ -119,13 +125,8 @@ bool ShellCloser::isClosed(std::span<const LocalTriangle> triangles) {
 }
 
 bool ShellCloser::closeOpenRims(std::vector<LocalTriangle>& triangles) {
-    resetFor(3 * triangles.size());
-    for (const LocalTriangle& t : triangles) {
-        for (int k = 0; k < 3; ++k) {
-            if (!insert(edgeKey(t[k], t[(k + 1) % 3])))
-                return false;
-        }
-    }
+    if (!insertEdges(triangles))
+        return false;
     // An edge a -> b with no b -> a is open; the cap that closes it runs b -> a.
     mRimEdges.clear();
     for (const LocalTriangle& t : triangles) {

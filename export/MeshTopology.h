@@ -40,6 +40,8 @@ public:
     bool closeOpenRims(std::vector<LocalTriangle>& triangles);
 
 private:
+    // Every directed edge of the triangles into an empty set; false when one comes twice.
+    bool insertEdges(std::span<const LocalTriangle> triangles);
     bool insert(std::uint64_t edge);
     bool contains(std::uint64_t edge) const;
     void resetFor(std::size_t edges);
