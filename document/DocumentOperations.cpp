@@ -47,7 +47,7 @@ QString currentCellStep(const CTableau& sheet, QString (*name)(const QString&)) 
 QString nameOfPosition(const CTableau& sheet, const CCellule& cell) {
     for (std::int64_t row = 1; row <= sheet.NbRangees; ++row)
         for (std::int64_t column = 1; column <= sheet.NbColonnes; ++column)
-            if (sheet.cell(row, column).get() == &cell)
+            if (sheet.borrowCell(row, column) == &cell)
                 return cellname::text(row, column);
     return QString();
 }

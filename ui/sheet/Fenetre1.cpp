@@ -173,7 +173,7 @@ void Fenetre1::ValidEdit() {
 }
 
 void Fenetre1::SelCellule(std::int64_t column, std::int64_t row, bool mayCreatePalette) {
-    entry->showCell(sheet->cell(row, column).get());
+    entry->showCell(sheet->borrowCell(row, column));
     canvas->EditCell(column, row, mayCreatePalette);
     showCurrentCell();
 }

@@ -60,7 +60,7 @@ void paintSheet(QPainter& g, const CTableau& sheet, QSize canvas) {
             const std::int64_t left = l * sheet.LargColonnes - sheet.Xpos;
             if (left + sheet.LargColonnes <= 0 || left >= w)
                 continue;
-            if (const auto cell = sheet.cell(k + 1, l + 1))
+            if (const CCellule* cell = sheet.borrowCell(k + 1, l + 1))
                 cell->Draw(g, left, top, left + sheet.LargColonnes, top + sheet.HautRangees);
         }
     }
